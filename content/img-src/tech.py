@@ -146,7 +146,7 @@ def star_network():
 
 # 403: functional organisation chart.
 def org_chart():
-    W, H = 600, 400
+    W, H = 600, 340
     parts = []
     # top box
     parts.append(rect(190, 30, 220, 80, fill="#dbe9f7", sw=4, rx=8))
@@ -161,8 +161,6 @@ def org_chart():
         parts.append(line(x, 165, x, 215, sw=4))
         parts.append(rect(x - 70, 215, 140, 90, fill="#ffffff", sw=4, rx=8))
         parts.append(text(x, 260, lab, 19, weight="bold"))
-    parts.append(text(300, 350, "Ogni unità riunisce una funzione aziendale", 20,
-                      fill="#333333"))
     return svg(W, H, "\n".join(parts))
 
 
