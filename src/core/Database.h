@@ -65,7 +65,7 @@ namespace detail {
     inline void collect(SqlValues &out, const char *value) { out.append(QString::fromUtf8(value)); }
 
     // A prepared statement; every failure throws DbError.
-    class Statement {
+    class Statement : public ColumnReader {
     public:
         Statement(sqlite3 *db, const QString &sql, const SqlValues &params);
         ~Statement();
@@ -75,9 +75,9 @@ namespace detail {
         bool step(); // true while a row is ready
         int columnCount() const;
         QString columnName(int i) const;
-        qint64 integer(int i) const;
-        double real(int i) const;
-        QString text(int i) const;
+        qint64 integer(int i) const override;
+        double real(int i) const override;
+        QString text(int i) const override;
 
     private:
         sqlite3 *db;
@@ -143,19 +143,8 @@ template<class R> QList<R> Connection::queryWith(const QString &sql, const SqlVa
     while (statement.step()) {
         R row;
         for (int c = 0; c < int(fieldOf.size()); ++c) {
-            if (fieldOf[c] < 0)
-                continue;
-            std::visit(
-                [&](auto member) {
-                    using T = std::remove_reference_t<decltype(row.*member)>;
-                    if constexpr (std::is_same_v<T, int>)
-                        row.*member = int(statement.integer(c));
-                    else if constexpr (std::is_same_v<T, float>)
-                        row.*member = float(statement.real(c));
-                    else
-                        row.*member = statement.text(c);
-                },
-                columns[fieldOf[c]].field);
+            if (fieldOf[c] >= 0)
+                columns[fieldOf[c]].assign(row, statement, c);
         }
         rows.append(std::move(row));
     }

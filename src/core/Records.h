@@ -2,16 +2,51 @@
 
 #include <QString>
 
+#include <type_traits>
+
 #include <array>
-#include <variant>
 
 namespace core {
 
-// A record field bound to a result column of the same name (matched without regard to case).
+// The value of one result column of the current row.
+class ColumnReader {
+public:
+    virtual qint64 integer(int column) const = 0; // NULL gives 0
+    virtual double real(int column) const = 0; // NULL gives 0
+    virtual QString text(int column) const = 0; // NULL gives a null string
+
+protected:
+    ~ColumnReader() = default;
+};
+
+// A record field bound to the result column of the same name (matched without regard to case).
 template<class R> struct Column {
     const char *name;
-    std::variant<int R::*, float R::*, QString R::*> field;
+    void (*assign)(R &record, const ColumnReader &row, int column);
 };
+
+namespace detail {
+    template<class M> struct Member;
+    template<class R, class T> struct Member<T R::*> {
+        using Record = R;
+        using Type = T;
+    };
+} // namespace detail
+
+template<auto field> constexpr Column<typename detail::Member<decltype(field)>::Record>
+column(const char *name)
+{
+    using R = typename detail::Member<decltype(field)>::Record;
+    using T = typename detail::Member<decltype(field)>::Type;
+    return { name, [](R &record, const ColumnReader &row, int c) {
+                if constexpr (std::is_same_v<T, int>)
+                    record.*field = int(row.integer(c));
+                else if constexpr (std::is_same_v<T, float>)
+                    record.*field = float(row.real(c));
+                else
+                    record.*field = row.text(c);
+            } };
+}
 
 // Row records, named as their tables. A column a record lacks is ignored; a field with no
 // column keeps its default (0, or a null string); NULL read into an int gives 0.
@@ -37,21 +72,21 @@ struct RISPOSTE {
     {
         using R = RISPOSTE;
         static const std::array<Column<R>, 15> c { {
-            { "_id", &R::_id },
-            { "idmateria", &R::idmateria },
-            { "testo", &R::testo },
-            { "immagine", &R::immagine },
-            { "commento", &R::commento },
-            { "indice", &R::indice },
-            { "risposta1", &R::risposta1 },
-            { "risposta2", &R::risposta2 },
-            { "risposta3", &R::risposta3 },
-            { "risposta4", &R::risposta4 },
-            { "risposta5", &R::risposta5 },
-            { "corretta", &R::corretta },
-            { "preferito", &R::preferito },
-            { "idconcorso", &R::idconcorso },
-            { "selezionato", &R::selezionato },
+            column<&R::_id>("_id"),
+            column<&R::idmateria>("idmateria"),
+            column<&R::testo>("testo"),
+            column<&R::immagine>("immagine"),
+            column<&R::commento>("commento"),
+            column<&R::indice>("indice"),
+            column<&R::risposta1>("risposta1"),
+            column<&R::risposta2>("risposta2"),
+            column<&R::risposta3>("risposta3"),
+            column<&R::risposta4>("risposta4"),
+            column<&R::risposta5>("risposta5"),
+            column<&R::corretta>("corretta"),
+            column<&R::preferito>("preferito"),
+            column<&R::idconcorso>("idconcorso"),
+            column<&R::selezionato>("selezionato"),
         } };
         return c;
     }
@@ -71,14 +106,14 @@ struct STATISTICHE {
     {
         using R = STATISTICHE;
         static const std::array<Column<R>, 8> c { {
-            { "data", &R::data },
-            { "domande", &R::domande },
-            { "esatte", &R::esatte },
-            { "esame", &R::esame },
-            { "tempo", &R::tempo },
-            { "svolti", &R::svolti },
-            { "punti", &R::punti },
-            { "puntiXGruppi", &R::puntiXGruppi },
+            column<&R::data>("data"),
+            column<&R::domande>("domande"),
+            column<&R::esatte>("esatte"),
+            column<&R::esame>("esame"),
+            column<&R::tempo>("tempo"),
+            column<&R::svolti>("svolti"),
+            column<&R::punti>("punti"),
+            column<&R::puntiXGruppi>("puntiXGruppi"),
         } };
         return c;
     }
@@ -90,7 +125,7 @@ struct IMPOSTAZIONI {
     static const auto &columns()
     {
         static const std::array<Column<IMPOSTAZIONI>, 1> c { {
-            { "versione", &IMPOSTAZIONI::versione },
+            column<&IMPOSTAZIONI::versione>("versione"),
         } };
         return c;
     }
@@ -108,12 +143,12 @@ struct CONCORSI {
     {
         using R = CONCORSI;
         static const std::array<Column<R>, 6> c { {
-            { "id", &R::id },
-            { "id_ente", &R::id_ente },
-            { "anno", &R::anno },
-            { "name", &R::name },
-            { "complete_name", &R::complete_name },
-            { "ente", &R::ente },
+            column<&R::id>("id"),
+            column<&R::id_ente>("id_ente"),
+            column<&R::anno>("anno"),
+            column<&R::name>("name"),
+            column<&R::complete_name>("complete_name"),
+            column<&R::ente>("ente"),
         } };
         return c;
     }
@@ -132,13 +167,13 @@ struct MATERIE_CONCORSI {
     {
         using R = MATERIE_CONCORSI;
         static const std::array<Column<R>, 7> c { {
-            { "id", &R::id },
-            { "name", &R::name },
-            { "id_materia", &R::id_materia },
-            { "id_concorso", &R::id_concorso },
-            { "ente", &R::ente },
-            { "concorso", &R::concorso },
-            { "anno", &R::anno },
+            column<&R::id>("id"),
+            column<&R::name>("name"),
+            column<&R::id_materia>("id_materia"),
+            column<&R::id_concorso>("id_concorso"),
+            column<&R::ente>("ente"),
+            column<&R::concorso>("concorso"),
+            column<&R::anno>("anno"),
         } };
         return c;
     }
@@ -152,8 +187,8 @@ struct SCARICATI {
     {
         using R = SCARICATI;
         static const std::array<Column<R>, 2> c { {
-            { "id_concorso", &R::id_concorso },
-            { "descrizione", &R::descrizione },
+            column<&R::id_concorso>("id_concorso"),
+            column<&R::descrizione>("descrizione"),
         } };
         return c;
     }
@@ -169,10 +204,10 @@ struct SCARICATI_MATERIE {
     {
         using R = SCARICATI_MATERIE;
         static const std::array<Column<R>, 4> c { {
-            { "id_concorso", &R::id_concorso },
-            { "id_materia", &R::id_materia },
-            { "id_concorsoReale", &R::id_concorsoReale },
-            { "name", &R::name },
+            column<&R::id_concorso>("id_concorso"),
+            column<&R::id_materia>("id_materia"),
+            column<&R::id_concorsoReale>("id_concorsoReale"),
+            column<&R::name>("name"),
         } };
         return c;
     }
@@ -184,7 +219,7 @@ struct IntWrapper {
 
     static const auto &columns()
     {
-        static const std::array<Column<IntWrapper>, 1> c { { { "Count", &IntWrapper::Count } } };
+        static const std::array<Column<IntWrapper>, 1> c { { column<&IntWrapper::Count>("Count") } };
         return c;
     }
 };
@@ -196,7 +231,7 @@ struct IntWrapperAvg {
     static const auto &columns()
     {
         static const std::array<Column<IntWrapperAvg>, 1> c { {
-            { "Avg", &IntWrapperAvg::Avg },
+            column<&IntWrapperAvg::Avg>("Avg"),
         } };
         return c;
     }
