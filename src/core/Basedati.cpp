@@ -15,14 +15,17 @@
 namespace core {
 
 namespace {
-    QString &package()
-    {
-        static QString folder = QStringLiteral(":/");
-        return folder;
-    }
+QString &package()
+{
+    static QString folder = QStringLiteral(":/");
+    return folder;
+}
 } // namespace
 
-QString Basedati::packageFolder() { return package(); }
+QString Basedati::packageFolder()
+{
+    return package();
+}
 
 void Basedati::setPackageFolder(const QString &folder)
 {
@@ -40,8 +43,7 @@ Basedati::Basedati(const QString &DatabaseName, const QString &DatabaseNameDest)
     const QString target = QStringLiteral("%1/%2").arg(engine::DataFolder::path(), fileName);
     const bool mainFile = fileName == NomeDB(QString());
     const bool present = QFileInfo::exists(target);
-    const bool newerTemplate
-        = mainFile && Preferenze::getInt(Pref::LastDbVer) < state->VersioneDb;
+    const bool newerTemplate = mainFile && Preferenze::getInt(Pref::LastDbVer) < state->VersioneDb;
 
     if (!present || newerTemplate) {
         qCInfo(lcDb).noquote() << "Database not in Persistent path";
@@ -94,7 +96,8 @@ bool Basedati::provision(const QString &source, const QString &target, bool keep
     }
     QString error;
     if (!engine::replaceFile(copy.fileName(), target, &error)) {
-        qCWarning(lcDb).noquote() << "Template copy" << target << "cannot replace the file:" << error;
+        qCWarning(lcDb).noquote() << "Template copy" << target
+                                  << "cannot replace the file:" << error;
         return false;
     }
     copy.setAutoRemove(false); // renamed away

@@ -3,7 +3,6 @@
 #include "core/Database.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace core {

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,52 +36,55 @@ using SqlValue = std::variant<std::nullptr_t, qint64, double, QString>;
 using SqlValues = QList<SqlValue>;
 
 namespace detail {
-    template<class T> void collect(SqlValues &out, const T &value)
-    {
-        if constexpr (std::is_same_v<T, std::nullptr_t>)
-            out.append(nullptr);
-        else if constexpr (std::is_same_v<T, SqlValue>)
-            out.append(value);
-        else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_enum_v<T>)
-            out.append(static_cast<qint64>(value));
-        else if constexpr (std::is_floating_point_v<T>)
-            out.append(static_cast<double>(value));
-        else if constexpr (std::is_same_v<T, QStringList> || std::is_same_v<T, SqlValues>) {
-            for (const auto &item : value)
-                collect(out, item);
-        } else if constexpr (std::is_convertible_v<T, QString>)
-            out.append(QString(value));
-        else
-            static_assert(std::is_same_v<T, void>, "unsupported SQL parameter type");
-    }
-    template<class T> void collect(SqlValues &out, const std::optional<T> &value)
-    {
-        if (value)
-            collect(out, *value);
-        else
-            out.append(nullptr);
-    }
-    inline void collect(SqlValues &out, const char *value) { out.append(QString::fromUtf8(value)); }
+template<class T> void collect(SqlValues &out, const T &value)
+{
+    if constexpr (std::is_same_v<T, std::nullptr_t>)
+        out.append(nullptr);
+    else if constexpr (std::is_same_v<T, SqlValue>)
+        out.append(value);
+    else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_enum_v<T>)
+        out.append(static_cast<qint64>(value));
+    else if constexpr (std::is_floating_point_v<T>)
+        out.append(static_cast<double>(value));
+    else if constexpr (std::is_same_v<T, QStringList> || std::is_same_v<T, SqlValues>) {
+        for (const auto &item : value)
+            collect(out, item);
+    } else if constexpr (std::is_convertible_v<T, QString>)
+        out.append(QString(value));
+    else
+        static_assert(std::is_same_v<T, void>, "unsupported SQL parameter type");
+}
+template<class T> void collect(SqlValues &out, const std::optional<T> &value)
+{
+    if (value)
+        collect(out, *value);
+    else
+        out.append(nullptr);
+}
+inline void collect(SqlValues &out, const char *value)
+{
+    out.append(QString::fromUtf8(value));
+}
 
-    // A prepared statement; every failure throws DbError.
-    class Statement : public ColumnReader {
-    public:
-        Statement(sqlite3 *db, const QString &sql, const SqlValues &params);
-        ~Statement();
-        Statement(const Statement &) = delete;
-        Statement &operator=(const Statement &) = delete;
+// A prepared statement; every failure throws DbError.
+class Statement : public ColumnReader {
+public:
+    Statement(sqlite3 *db, const QString &sql, const SqlValues &params);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
 
-        bool step(); // true while a row is ready
-        int columnCount() const;
-        QString columnName(int i) const;
-        qint64 integer(int i) const override;
-        double real(int i) const override;
-        QString text(int i) const override;
+    bool step(); // true while a row is ready
+    int columnCount() const;
+    QString columnName(int i) const;
+    qint64 integer(int i) const override;
+    double real(int i) const override;
+    QString text(int i) const override;
 
-    private:
-        sqlite3 *db;
-        sqlite3_stmt *stmt = nullptr;
-    };
+private:
+    sqlite3 *db;
+    sqlite3_stmt *stmt = nullptr;
+};
 } // namespace detail
 
 // "?, ?, ?" for a list of n bound values (an IN (...) filter over subject ids).

@@ -8,14 +8,15 @@
 namespace core {
 
 namespace {
-    GlobalGen *&live()
-    {
-        static GlobalGen *instance = nullptr;
-        return instance;
-    }
+GlobalGen *&live()
+{
+    static GlobalGen *instance = nullptr;
+    return instance;
+}
 } // namespace
 
-GlobalGen::GlobalGen(QObject *parent) : QObject(parent)
+GlobalGen::GlobalGen(QObject *parent)
+    : QObject(parent)
 {
     const Config &config = Config::current();
     VersioneDb = config.VersioneDb;
@@ -31,7 +32,10 @@ GlobalGen::~GlobalGen()
         live() = nullptr;
 }
 
-GlobalGen *GlobalGen::instance() { return live(); }
+GlobalGen *GlobalGen::instance()
+{
+    return live();
+}
 
 GlobalGen *GlobalGen::create(QObject *parent)
 {

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <memory>
 
 namespace core {
@@ -10,7 +9,9 @@ namespace core {
 // One subject of the subject lists of the personal-battery editor.
 struct MaterieQuiz {
     MaterieQuiz(QString idMateria, QString nome, bool selezionata)
-        : id_materia(std::move(idMateria)), name(std::move(nome)), sel(selezionata)
+        : id_materia(std::move(idMateria))
+        , name(std::move(nome))
+        , sel(selezionata)
     {
     }
 

@@ -29,29 +29,29 @@ struct PrefKey {
 };
 
 namespace Pref {
-    extern const PrefKey SuonoON;
-    extern const PrefKey PuntiQuiz;
-    extern const PrefKey DomandeQuiz;
-    extern const PrefKey TempoQuiz;
-    extern const PrefKey Last_Id_Concorso;
-    extern const PrefKey Last_Des_Concorso;
-    extern const PrefKey LastDbVer;
-    extern const PrefKey EscGiaFatEsa;
-    extern const PrefKey EscGiaFat;
-    extern const PrefKey MostraStatInElenco;
-    extern const PrefKey CurTe;
-    extern const PrefKey MessaggioBlocco;
-    extern const PrefKey RecLight;
-    extern const PrefKey ContRichiestaFb;
-    extern const PrefKey SimulazioniEseguite; // + battery id
-    extern const PrefKey SchedeEsame; // + battery id
-    extern const PrefKey SchedePro; // + battery id
-    extern const PrefKey RstStatEff; // + battery id
-    extern const PrefKey MigliorPunteggio; // protected
-    extern const PrefKey MigliorPunteggioVolte; // protected
+extern const PrefKey SuonoON;
+extern const PrefKey PuntiQuiz;
+extern const PrefKey DomandeQuiz;
+extern const PrefKey TempoQuiz;
+extern const PrefKey Last_Id_Concorso;
+extern const PrefKey Last_Des_Concorso;
+extern const PrefKey LastDbVer;
+extern const PrefKey EscGiaFatEsa;
+extern const PrefKey EscGiaFat;
+extern const PrefKey MostraStatInElenco;
+extern const PrefKey CurTe;
+extern const PrefKey MessaggioBlocco;
+extern const PrefKey RecLight;
+extern const PrefKey ContRichiestaFb;
+extern const PrefKey SimulazioniEseguite; // + battery id
+extern const PrefKey SchedeEsame; // + battery id
+extern const PrefKey SchedePro; // + battery id
+extern const PrefKey RstStatEff; // + battery id
+extern const PrefKey MigliorPunteggio; // protected
+extern const PrefKey MigliorPunteggioVolte; // protected
 
-    // Every key above, in this order.
-    const QList<const PrefKey *> &all();
+// Every key above, in this order.
+const QList<const PrefKey *> &all();
 } // namespace Pref
 
 // Reads and writes catalogue keys in their own store, in the data folder. A key read with

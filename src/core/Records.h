@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QString>
-
-#include <type_traits>
-
 #include <array>
+#include <type_traits>
 
 namespace core {
 
@@ -26,15 +24,15 @@ template<class R> struct Column {
 };
 
 namespace detail {
-    template<class M> struct Member;
-    template<class R, class T> struct Member<T R::*> {
-        using Record = R;
-        using Type = T;
-    };
+template<class M> struct Member;
+template<class R, class T> struct Member<T R::*> {
+    using Record = R;
+    using Type = T;
+};
 } // namespace detail
 
-template<auto field> constexpr Column<typename detail::Member<decltype(field)>::Record>
-column(const char *name)
+template<auto field>
+constexpr Column<typename detail::Member<decltype(field)>::Record> column(const char *name)
 {
     using R = typename detail::Member<decltype(field)>::Record;
     using T = typename detail::Member<decltype(field)>::Type;
@@ -219,7 +217,8 @@ struct IntWrapper {
 
     static const auto &columns()
     {
-        static const std::array<Column<IntWrapper>, 1> c { { column<&IntWrapper::Count>("Count") } };
+        static const std::array<Column<IntWrapper>, 1> c { { column<&IntWrapper::Count>(
+            "Count") } };
         return c;
     }
 };

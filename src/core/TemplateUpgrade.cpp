@@ -8,34 +8,34 @@
 namespace core {
 
 namespace {
-    struct Carry {
-        const char *table;
-        const char *sql;
-    };
+struct Carry {
+    const char *table;
+    const char *sql;
+};
 
-    const Carry carries[] = {
-        { "SCARICATI",
-          "INSERT OR REPLACE INTO main.SCARICATI (id_concorso, descrizione) "
-          "SELECT id_concorso, descrizione FROM old.SCARICATI" },
-        { "SCARICATI_MATERIE",
-          "INSERT OR REPLACE INTO main.SCARICATI_MATERIE "
-          "(id_concorso, id_materia, id_concorsoReale, name) "
-          "SELECT id_concorso, id_materia, id_concorsoReale, name FROM old.SCARICATI_MATERIE" },
-        { "RISPOSTE",
-          "UPDATE main.RISPOSTE AS r SET indice = o.indice, selezionato = o.selezionato, "
-          "preferito = o.preferito FROM old.RISPOSTE AS o WHERE o._id = r._id" },
-        { "STATISTICHE",
-          "INSERT INTO main.STATISTICHE "
-          "(inviato, data, domande, esatte, esame, tempo, puntiXGruppi, svolti, punti) "
-          "SELECT inviato, data, domande, esatte, esame, tempo, puntiXGruppi, svolti, punti "
-          "FROM old.STATISTICHE" },
-    };
+const Carry carries[] = {
+    { "SCARICATI",
+      "INSERT OR REPLACE INTO main.SCARICATI (id_concorso, descrizione) "
+      "SELECT id_concorso, descrizione FROM old.SCARICATI" },
+    { "SCARICATI_MATERIE",
+      "INSERT OR REPLACE INTO main.SCARICATI_MATERIE "
+      "(id_concorso, id_materia, id_concorsoReale, name) "
+      "SELECT id_concorso, id_materia, id_concorsoReale, name FROM old.SCARICATI_MATERIE" },
+    { "RISPOSTE",
+      "UPDATE main.RISPOSTE AS r SET indice = o.indice, selezionato = o.selezionato, "
+      "preferito = o.preferito FROM old.RISPOSTE AS o WHERE o._id = r._id" },
+    { "STATISTICHE",
+      "INSERT INTO main.STATISTICHE "
+      "(inviato, data, domande, esatte, esame, tempo, puntiXGruppi, svolti, punti) "
+      "SELECT inviato, data, domande, esatte, esame, tempo, puntiXGruppi, svolti, punti "
+      "FROM old.STATISTICHE" },
+};
 
-    bool unreadable(const DbError &error)
-    {
-        const int primary = error.code() & 0xff;
-        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    }
+bool unreadable(const DbError &error)
+{
+    const int primary = error.code() & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
 } // namespace
 
 bool carryUserRows(const QString &oldFile, const QString &newFile)
@@ -51,8 +51,8 @@ bool carryUserRows(const QString &oldFile, const QString &newFile)
                 // An older file without this table or column: nothing of it to keep.
                 if ((error.code() & 0xff) != SQLITE_ERROR)
                     throw;
-                qCWarning(lcDb).noquote() << "Rows of" << carry.table
-                                          << "not carried over:" << error.message();
+                qCWarning(lcDb).noquote()
+                    << "Rows of" << carry.table << "not carried over:" << error.message();
             }
         }
         db.executeScript(QStringLiteral("COMMIT"));

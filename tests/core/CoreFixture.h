@@ -7,9 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // A fresh data folder, the packaged configuration with a test seal key, the packaged template

@@ -1,5 +1,4 @@
 #include "CoreFixture.h"
-
 #include "LogCapture.h"
 #include "core/Names.h"
 #include "core/Preferences.h"
@@ -50,10 +49,7 @@ protected:
         return folder;
     }
 
-    int count(Connection &c, const QString &sql)
-    {
-        return c.query<IntWrapper>(sql)[0].Count;
-    }
+    int count(Connection &c, const QString &sql) { return c.query<IntWrapper>(sql)[0].Count; }
 
     QTemporaryDir packageDir;
 };
@@ -70,11 +66,13 @@ TEST_F(BasedatiTest, FirstOpeningCopiesTheTemplateAndRecordsItsVersion)
     EXPECT_EQ(state->CurPathDatabase, dataDir.path() + QLatin1Char('/'));
     EXPECT_FALSE(state->DatabaseNonCopiato);
     EXPECT_GT(count(*db.con, QStringLiteral("SELECT COUNT(*) AS Count FROM CONCORSI")), 0);
-    EXPECT_EQ(db.con->query<IMPOSTAZIONI>(QStringLiteral("SELECT versione FROM IMPOSTAZIONI")).size(), 1);
+    EXPECT_EQ(
+        db.con->query<IMPOSTAZIONI>(QStringLiteral("SELECT versione FROM IMPOSTAZIONI")).size(), 1);
     // The copy is writable, and nothing is left beside it.
     db.con->execute(QStringLiteral("INSERT INTO SCARICATI VALUES (?, ?)"), QStringLiteral("1011"),
                     QStringLiteral("Vigile"));
-    const QStringList files = QDir(dataDir.path()).entryList({ QStringLiteral("basedati*") }, QDir::Files);
+    const QStringList files
+        = QDir(dataDir.path()).entryList({ QStringLiteral("basedati*") }, QDir::Files);
     EXPECT_EQ(files, QStringList { QStringLiteral("basedati.db") });
 }
 
@@ -120,7 +118,8 @@ TEST_F(BasedatiTest, NewerTemplateReplacesTheMainFileOnlyAndKeepsTheUserRows)
                   QStringLiteral("pers_mia"), QStringLiteral("DCOST"), QStringLiteral("1011"),
                   QStringLiteral("Diritto costituzionale"));
         c.execute(QStringLiteral(
-            "INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, risposta2, risposta3, corretta, "
+            "INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, risposta2, risposta3, "
+            "corretta, "
             "idconcorso, indice, selezionato, preferito) VALUES (7, 'DCOST', 'vecchia', 'a', 'b', "
             "'c', 1, '1011', -11, 2, 1)"));
         c.execute(QStringLiteral(
@@ -132,9 +131,10 @@ TEST_F(BasedatiTest, NewerTemplateReplacesTheMainFileOnlyAndKeepsTheUserRows)
     // and a newer template: a changed catalogue, the same question with new text
     makePackage([](Connection &c) {
         c.execute(QStringLiteral("UPDATE CONCORSI SET complete_name = 'Nuovo titolo'"));
-        c.execute(QStringLiteral(
-            "INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, risposta2, risposta3, corretta, "
-            "idconcorso) VALUES (7, 'DCOST', 'nuova', 'a', 'b', 'c', 1, '1011')"));
+        c.execute(
+            QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, risposta2, "
+                           "risposta3, corretta, "
+                           "idconcorso) VALUES (7, 'DCOST', 'nuova', 'a', 'b', 'c', 1, '1011')"));
     });
     state->VersioneDb = 2;
     LogCapture log;
@@ -150,19 +150,27 @@ TEST_F(BasedatiTest, NewerTemplateReplacesTheMainFileOnlyAndKeepsTheUserRows)
     EXPECT_EQ(provisioningLines(log), (QStringList { notInPersistentPath, written }));
     EXPECT_EQ(Preferenze::getInt(Pref::LastDbVer), 2);
     Connection &c = *main.con;
-    EXPECT_EQ(count(c, QStringLiteral("SELECT COUNT(*) AS Count FROM CONCORSI WHERE complete_name <> 'Nuovo titolo'")), 0);
-    const auto scaricati = c.query<SCARICATI>(QStringLiteral("SELECT * from SCARICATI order by descrizione"));
+    EXPECT_EQ(
+        count(c,
+              QStringLiteral(
+                  "SELECT COUNT(*) AS Count FROM CONCORSI WHERE complete_name <> 'Nuovo titolo'")),
+        0);
+    const auto scaricati
+        = c.query<SCARICATI>(QStringLiteral("SELECT * from SCARICATI order by descrizione"));
     ASSERT_EQ(scaricati.size(), 1);
     EXPECT_EQ(scaricati[0].descrizione, QStringLiteral("La mia batteria"));
-    EXPECT_EQ(c.query<SCARICATI_MATERIE>(QStringLiteral("SELECT * FROM SCARICATI_MATERIE"))[0].id_concorsoReale,
+    EXPECT_EQ(c.query<SCARICATI_MATERIE>(QStringLiteral("SELECT * FROM SCARICATI_MATERIE"))[0]
+                  .id_concorsoReale,
               QStringLiteral("1011"));
-    const auto question = c.query<RISPOSTE>(QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), 7);
+    const auto question
+        = c.query<RISPOSTE>(QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), 7);
     ASSERT_EQ(question.size(), 1);
     EXPECT_EQ(question[0].testo, QStringLiteral("nuova"));
     EXPECT_EQ(question[0].indice, -11);
     EXPECT_EQ(question[0].selezionato, 2);
     EXPECT_EQ(question[0].preferito, 1);
-    const auto stats = c.query<STATISTICHE>(QStringLiteral("SELECT * FROM STATISTICHE ORDER BY data"));
+    const auto stats
+        = c.query<STATISTICHE>(QStringLiteral("SELECT * FROM STATISTICHE ORDER BY data"));
     ASSERT_EQ(stats.size(), 1);
     EXPECT_EQ(stats[0].esatte, 30);
     EXPECT_EQ(stats[0].punti, 3.0f);

@@ -1,12 +1,10 @@
-#include "core/Config.h"
-
 #include "LogCapture.h"
+#include "core/Config.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using core::Config;
@@ -42,8 +40,8 @@ TEST(Config, PackagedValuesPointAtTheLocalServer)
     EXPECT_FALSE(c.AllowPlainHttpRetry);
     // The relative certificate path is taken from the executable's folder.
     EXPECT_EQ(c.CaFile,
-              QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(
-                  QStringLiteral("tls/boravia-local.pem")));
+              QDir(QCoreApplication::applicationDirPath())
+                  .absoluteFilePath(QStringLiteral("tls/boravia-local.pem")));
 }
 
 TEST(Config, UserFileOverridesKeyByKeyInAnySection)

@@ -1,5 +1,4 @@
 #include "CoreFixture.h"
-
 #include "core/Records.h"
 #include "core/Scrambling.h"
 
@@ -46,11 +45,17 @@ TEST_F(DatabaseTest, ColumnsMatchFieldsWithoutRegardToCaseAndNullGivesZero)
     EXPECT_TRUE(rows[0].testo.isNull()); // not selected: keeps its default
     EXPECT_EQ(rows[1].indice, -11);
 
-    EXPECT_EQ(con().query<IntWrapper>(QStringLiteral(
-                  "SELECT COUNT(_ID) AS Count FROM RISPOSTE WHERE INDICE = -11 "))[0].Count, 1);
+    EXPECT_EQ(con()
+                  .query<IntWrapper>(QStringLiteral(
+                      "SELECT COUNT(_ID) AS Count FROM RISPOSTE WHERE INDICE = -11 "))[0]
+                  .Count,
+              1);
     // avg over no row is NULL: 0.
-    EXPECT_EQ(con().query<IntWrapperAvg>(QStringLiteral(
-                  "SELECT avg(punti) as Avg FROM STATISTICHE"))[0].Avg, 0.0f);
+    EXPECT_EQ(
+        con()
+            .query<IntWrapperAvg>(QStringLiteral("SELECT avg(punti) as Avg FROM STATISTICHE"))[0]
+            .Avg,
+        0.0f);
 }
 
 TEST_F(DatabaseTest, IndiceHasIntegerAffinity)
@@ -59,8 +64,9 @@ TEST_F(DatabaseTest, IndiceHasIntegerAffinity)
     insertQuestion(1, QStringLiteral("a"));
     con().execute(QStringLiteral("UPDATE RISPOSTE SET indice = ? WHERE _id = ?"),
                   QStringLiteral("-2"), 1);
-    EXPECT_EQ(con().query<IntWrapper>(
-                  QStringLiteral("SELECT COUNT(_ID) AS Count FROM RISPOSTE WHERE indice = -2"))[0]
+    EXPECT_EQ(con()
+                  .query<IntWrapper>(QStringLiteral(
+                      "SELECT COUNT(_ID) AS Count FROM RISPOSTE WHERE indice = -2"))[0]
                   .Count,
               1);
 }
@@ -71,15 +77,15 @@ TEST_F(DatabaseTest, ParametersAreBoundByPositionAndListsExpand)
         insertQuestion(id, QStringLiteral("a"));
     con().execute(QStringLiteral("UPDATE RISPOSTE SET idmateria = ? WHERE _id IN (?, ?)"),
                   QStringLiteral("ITA"), 2, 3);
-    const QStringList subjects { QStringLiteral("ITA"), QStringLiteral("x'); DROP TABLE RISPOSTE;--") };
+    const QStringList subjects { QStringLiteral("ITA"),
+                                 QStringLiteral("x'); DROP TABLE RISPOSTE;--") };
     const auto rows = con().query<RISPOSTE>(
         QStringLiteral("SELECT _id FROM RISPOSTE WHERE idmateria IN (%1) AND _id > ? ORDER BY _id")
             .arg(placeholders(subjects.size())),
         subjects, 2);
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0]._id, 3);
-    EXPECT_EQ(con().execute(QStringLiteral("UPDATE RISPOSTE SET preferito = ? WHERE _id =?"), 1,
-                            4),
+    EXPECT_EQ(con().execute(QStringLiteral("UPDATE RISPOSTE SET preferito = ? WHERE _id =?"), 1, 4),
               1);
 }
 
@@ -106,10 +112,13 @@ TEST_F(DatabaseTest, AnswersHoldingAnyCodeUnitAreStoredAndReadBackWhole)
         EXPECT_EQ(EncryptDecrypt(rows[i].risposta1, key), answers[i]) << i;
     }
     // Matching by a bound text with NUL finds the row.
-    EXPECT_EQ(con().query<IntWrapper>(
-                  QStringLiteral("SELECT COUNT(_ID) AS Count FROM RISPOSTE WHERE risposta1 = ?"),
-                  EncryptDecrypt(answers[0], key))[0].Count,
-              1);
+    EXPECT_EQ(
+        con()
+            .query<IntWrapper>(
+                QStringLiteral("SELECT COUNT(_ID) AS Count FROM RISPOSTE WHERE risposta1 = ?"),
+                EncryptDecrypt(answers[0], key))[0]
+            .Count,
+        1);
 }
 
 TEST_F(DatabaseTest, ErrorsCarryTheResultCodeAndAFullStorageIsToldApart)
@@ -127,7 +136,10 @@ TEST_F(DatabaseTest, ErrorsCarryTheResultCodeAndAFullStorageIsToldApart)
                  DbError);
 
     // Cap the file at its current size: the next page it needs does not fit.
-    const int pages = con().query<IntWrapper>(QStringLiteral("SELECT page_count AS Count FROM pragma_page_count()"))[0].Count;
+    const int pages = con()
+                          .query<IntWrapper>(QStringLiteral(
+                              "SELECT page_count AS Count FROM pragma_page_count()"))[0]
+                          .Count;
     con().executeScript(QStringLiteral("PRAGMA max_page_count = %1").arg(pages));
     try {
         for (int id = 1; id < 10000; ++id)

@@ -1,5 +1,4 @@
 #include "CoreFixture.h"
-
 #include "core/Preferences.h"
 
 using core::GlobalGen;

@@ -1,5 +1,4 @@
 #include "CoreFixture.h"
-
 #include "core/Names.h"
 
 using namespace core;

@@ -1,5 +1,4 @@
 #include "CoreFixture.h"
-
 #include "core/Preferences.h"
 
 #include <QFile>
@@ -31,7 +30,8 @@ TEST_F(PreferencesTest, NeverWrittenKeysReadAsTheCatalogueDefault)
 
 TEST_F(PreferencesTest, PerBatteryKeysAreTheTextFollowedByTheBatteryId)
 {
-    EXPECT_EQ(Pref::SchedeEsame.name(QStringLiteral("pers_mia")), QStringLiteral("SchedeEsamepers_mia"));
+    EXPECT_EQ(Pref::SchedeEsame.name(QStringLiteral("pers_mia")),
+              QStringLiteral("SchedeEsamepers_mia"));
     EXPECT_EQ(Pref::TempoQuiz.name(QStringLiteral("1011")), QStringLiteral("TempoQuiz"));
 
     Preferenze::setInt(Pref::SimulazioniEseguite, 3, QStringLiteral("1011"));

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 using engine::PlainStore;
@@ -78,8 +77,8 @@ TEST_F(PlainStoreTest, FailedWriteKeepsTheStoredValues)
     ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
     EXPECT_FALSE(PlainStore(blocked).setInt(QStringLiteral("x"), 1));
     // A data folder that cannot be created at all (a file stands in its way).
-    EXPECT_FALSE(PlainStore(file + QStringLiteral("/sub/preferences.json"))
-                     .setInt(QStringLiteral("x"), 1));
+    EXPECT_FALSE(
+        PlainStore(file + QStringLiteral("/sub/preferences.json")).setInt(QStringLiteral("x"), 1));
     EXPECT_EQ(store.getInt(QStringLiteral("TempoQuiz")), 45);
 }
 

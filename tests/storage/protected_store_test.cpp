@@ -4,9 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-
 #include <functional>
-
 #include <gtest/gtest.h>
 
 using engine::ProtectedStore;
@@ -80,7 +78,9 @@ TEST(ProtectedStore, TamperedValuesReadAsTheDefault)
           },
           sealKey },
         { "value moved from another key",
-          [&](QJsonObject &f) { f[QStringLiteral("MigliorPunteggio")] = f.value(QStringLiteral("Other")); },
+          [&](QJsonObject &f) {
+              f[QStringLiteral("MigliorPunteggio")] = f.value(QStringLiteral("Other"));
+          },
           sealKey },
         { "seal stripped",
           [&](QJsonObject &f) {
@@ -90,8 +90,7 @@ TEST(ProtectedStore, TamperedValuesReadAsTheDefault)
           },
           sealKey },
         { "older format: a bare number",
-          [&](QJsonObject &f) { f[QStringLiteral("MigliorPunteggio")] = 3; },
-          sealKey },
+          [&](QJsonObject &f) { f[QStringLiteral("MigliorPunteggio")] = 3; }, sealKey },
         { "older format version",
           [&](QJsonObject &f) {
               QJsonObject e = entry(f, "MigliorPunteggio");

@@ -1,9 +1,7 @@
 // Linked into a test executable that needs a QCoreApplication (resources, application paths):
 // the application object lives for the whole run of the tests.
 #include <QCoreApplication>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace {

@@ -8,10 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QVariant>
-
-#include <sqlite3.h>
-
 #include <cstdio>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -92,10 +90,10 @@ void build(const QString &schemaPath, const QString &contentDir, const QString &
     db.script("BEGIN");
     for (const content::Concorso &c : catalogue.concorsi) {
         const content::Ente *ente = catalogue.ente(c.idEnte);
-        db.insert("INSERT INTO CONCORSI (id, id_ente, ente, name, anno, complete_name) "
-                  "VALUES (?, ?, ?, ?, ?, ?)",
-                  { c.id, c.idEnte, ente ? ente->name : QString(), c.name, c.anno,
-                    c.completeName });
+        db.insert(
+            "INSERT INTO CONCORSI (id, id_ente, ente, name, anno, complete_name) "
+            "VALUES (?, ?, ?, ?, ?, ?)",
+            { c.id, c.idEnte, ente ? ente->name : QString(), c.name, c.anno, c.completeName });
     }
     for (const content::MateriaConcorsoRow &m : content::materieConcorsi(catalogue))
         db.insert("INSERT INTO MATERIE_CONCORSI "
@@ -115,9 +113,12 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Builds the template database basedati.db"));
     parser.addHelpOption();
-    parser.addOption({ QStringLiteral("schema"), QStringLiteral("Schema (SQL)."), QStringLiteral("FILE") });
-    parser.addOption({ QStringLiteral("content"), QStringLiteral("Content folder."), QStringLiteral("DIR") });
-    parser.addOption({ QStringLiteral("out"), QStringLiteral("Template to write."), QStringLiteral("FILE") });
+    parser.addOption(
+        { QStringLiteral("schema"), QStringLiteral("Schema (SQL)."), QStringLiteral("FILE") });
+    parser.addOption(
+        { QStringLiteral("content"), QStringLiteral("Content folder."), QStringLiteral("DIR") });
+    parser.addOption(
+        { QStringLiteral("out"), QStringLiteral("Template to write."), QStringLiteral("FILE") });
     parser.process(app);
     for (const char *option : { "schema", "content", "out" })
         if (parser.value(QLatin1String(option)).isEmpty())

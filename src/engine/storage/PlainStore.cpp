@@ -3,10 +3,10 @@
 namespace engine {
 
 namespace {
-    // Each entry is {"type": "int" | "float" | "string", "value": ...}.
-    const QString typeField = QStringLiteral("type");
-    const QString valueField = QStringLiteral("value");
-}
+// Each entry is {"type": "int" | "float" | "string", "value": ...}.
+const QString typeField = QStringLiteral("type");
+const QString valueField = QStringLiteral("value");
+} // namespace
 
 QJsonValue PlainStore::value(const QString &key, const char *type) const
 {
@@ -18,7 +18,8 @@ QJsonValue PlainStore::value(const QString &key, const char *type) const
 
 bool PlainStore::set(const QString &key, const char *type, const QJsonValue &value)
 {
-    return file.update(key, QJsonObject { { typeField, QLatin1String(type) }, { valueField, value } });
+    return file.update(key,
+                       QJsonObject { { typeField, QLatin1String(type) }, { valueField, value } });
 }
 
 int PlainStore::getInt(const QString &key, int defaultValue) const
@@ -39,9 +40,15 @@ QString PlainStore::getString(const QString &key, const QString &defaultValue) c
     return v.isString() ? v.toString() : defaultValue;
 }
 
-bool PlainStore::hasKey(const QString &key) const { return file.read().contains(key); }
+bool PlainStore::hasKey(const QString &key) const
+{
+    return file.read().contains(key);
+}
 
-bool PlainStore::setInt(const QString &key, int value) { return set(key, "int", value); }
+bool PlainStore::setInt(const QString &key, int value)
+{
+    return set(key, "int", value);
+}
 
 bool PlainStore::setFloat(const QString &key, float value)
 {
@@ -53,6 +60,9 @@ bool PlainStore::setString(const QString &key, const QString &value)
     return set(key, "string", value);
 }
 
-bool PlainStore::deleteKey(const QString &key) { return file.update(key, QJsonValue::Undefined); }
+bool PlainStore::deleteKey(const QString &key)
+{
+    return file.update(key, QJsonValue::Undefined);
+}
 
 } // namespace engine

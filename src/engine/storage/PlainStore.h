@@ -11,7 +11,10 @@ namespace engine {
 // one asked for, like a missing one, reads as the given default.
 class PlainStore {
 public:
-    explicit PlainStore(const QString &filePath) : file(filePath) { }
+    explicit PlainStore(const QString &filePath)
+        : file(filePath)
+    {
+    }
 
     int getInt(const QString &key, int defaultValue = 0) const;
     float getFloat(const QString &key, float defaultValue = 0.0f) const;

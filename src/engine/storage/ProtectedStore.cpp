@@ -5,27 +5,26 @@
 namespace engine {
 
 namespace {
-    // Entries are {"v": 1, "type": ..., "value": "<text>", "seal": "<base64 HMAC>"}.
-    constexpr int formatVersion = 1;
-    const QString versionField = QStringLiteral("v");
-    const QString typeField = QStringLiteral("type");
-    const QString valueField = QStringLiteral("value");
-    const QString sealField = QStringLiteral("seal");
+// Entries are {"v": 1, "type": ..., "value": "<text>", "seal": "<base64 HMAC>"}.
+constexpr int formatVersion = 1;
+const QString versionField = QStringLiteral("v");
+const QString typeField = QStringLiteral("type");
+const QString valueField = QStringLiteral("value");
+const QString sealField = QStringLiteral("seal");
 
-    bool sameBytes(const QByteArray &a, const QByteArray &b)
-    {
-        // Constant time, so the check tells nothing about how much of a forged seal was right.
-        if (a.size() != b.size())
-            return false;
-        unsigned char diff = 0;
-        for (qsizetype i = 0; i < a.size(); ++i)
-            diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-        return diff == 0;
-    }
+bool sameBytes(const QByteArray &a, const QByteArray &b)
+{
+    // Constant time, so the check tells nothing about how much of a forged seal was right.
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
 } // namespace
 
-QByteArray ProtectedStore::sealOf(const QString &name, const char *type,
-                                  const QString &value) const
+QByteArray ProtectedStore::sealOf(const QString &name, const char *type, const QString &value) const
 {
     QMessageAuthenticationCode mac(QCryptographicHash::Sha256, key);
     mac.addData(QByteArrayLiteral("boravia-protected-") + QByteArray::number(formatVersion));
@@ -59,12 +58,12 @@ QString ProtectedStore::open(const QString &name, const char *type) const
 
 bool ProtectedStore::seal(const QString &name, const char *type, const QString &value)
 {
-    return file.update(name,
-                       QJsonObject { { versionField, formatVersion },
-                                     { typeField, QLatin1String(type) },
-                                     { valueField, value },
-                                     { sealField, QString::fromLatin1(
-                                                      sealOf(name, type, value).toBase64()) } });
+    return file.update(
+        name,
+        QJsonObject { { versionField, formatVersion },
+                      { typeField, QLatin1String(type) },
+                      { valueField, value },
+                      { sealField, QString::fromLatin1(sealOf(name, type, value).toBase64()) } });
 }
 
 int ProtectedStore::getInt(const QString &name, int defaultValue) const

@@ -14,7 +14,8 @@ namespace engine {
 class ProtectedStore {
 public:
     ProtectedStore(const QString &filePath, const QByteArray &sealKey)
-        : file(filePath), key(sealKey)
+        : file(filePath)
+        , key(sealKey)
     {
     }
 

@@ -9,7 +9,10 @@ Q_LOGGING_CATEGORY(lcStorage, "boravia.storage")
 
 namespace engine::detail {
 
-QJsonObject StoreFile::read() const { return read(nullptr); }
+QJsonObject StoreFile::read() const
+{
+    return read(nullptr);
+}
 
 QJsonObject StoreFile::read(bool *corrupt) const
 {
@@ -26,10 +29,9 @@ QJsonObject StoreFile::read(bool *corrupt) const
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCWarning(lcStorage).noquote() << "Preference file" << file
-                                       << "is corrupt and reads as defaults:"
-                                       << (document.isObject() ? error.errorString()
-                                                               : QStringLiteral("not an object"));
+        qCWarning(lcStorage).noquote()
+            << "Preference file" << file << "is corrupt and reads as defaults:"
+            << (document.isObject() ? error.errorString() : QStringLiteral("not an object"));
         if (corrupt)
             *corrupt = true;
         return {};

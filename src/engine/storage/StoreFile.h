@@ -13,7 +13,10 @@ namespace engine::detail {
 // aside as "<file>.corrupt" and replaced by a clean one.
 class StoreFile {
 public:
-    explicit StoreFile(QString path) : file(std::move(path)) { }
+    explicit StoreFile(QString path)
+        : file(std::move(path))
+    {
+    }
 
     QJsonObject read() const;
     // Read, change one entry (an undefined value removes it), write atomically.
