@@ -31,18 +31,24 @@ const Carry carries[] = {
       "FROM old.STATISTICHE" },
 };
 
-bool unreadable(const DbError &error)
+// The old file holds nothing that can be read (not a database, damaged, another text
+// encoding): replacing it loses nothing. A full disk or an I/O error is not such a case.
+bool unreadable(const DbError &error, bool attaching)
 {
     const int primary = error.code() & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        return true;
+    return attaching && primary == SQLITE_ERROR;
 }
 } // namespace
 
 bool carryUserRows(const QString &oldFile, const QString &newFile)
 {
+    bool attaching = true;
     try {
         Connection db = Connection::open(newFile);
         db.execute(QStringLiteral("ATTACH DATABASE ? AS old"), oldFile);
+        attaching = false;
         db.executeScript(QStringLiteral("BEGIN IMMEDIATE"));
         for (const Carry &carry : carries) {
             try {
@@ -60,7 +66,7 @@ bool carryUserRows(const QString &oldFile, const QString &newFile)
         qCInfo(lcDb).noquote() << "User rows carried over to the new database";
         return true;
     } catch (const DbError &error) {
-        if (unreadable(error)) {
+        if (unreadable(error, attaching)) {
             qCWarning(lcDb).noquote() << "The old database" << oldFile
                                       << "is unreadable; nothing of it is kept:" << error.message();
             return true;

@@ -183,16 +183,31 @@ TEST_F(BasedatiTest, NewerTemplateReplacesTheMainFileOnlyAndKeepsTheUserRows)
 
 TEST_F(BasedatiTest, UnreadableOldMainFileIsReplacedByTheTemplate)
 {
-    {
-        QFile f(dataFile(QStringLiteral("basedati.db")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray(8192, 'z'));
+    const QString mainFile = dataFile(QStringLiteral("basedati.db"));
+    const std::function<void()> oldFiles[] = {
+        [&] {
+            QFile f(mainFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, 'z'));
+        },
+        [&] {
+            // A database of another text encoding, which cannot be attached.
+            Connection c = Connection::open(mainFile);
+            c.executeScript(
+                QStringLiteral("PRAGMA encoding = 'UTF-8'; CREATE TABLE SCARICATI (x)"));
+        },
+    };
+    int version = 1;
+    for (const auto &makeOldFile : oldFiles) {
+        QFile::remove(mainFile);
+        makeOldFile();
+        state->VersioneDb = ++version;
+        Basedati db(QStringLiteral("basedati.db"));
+        ASSERT_TRUE(db.con);
+        EXPECT_FALSE(state->DatabaseNonCopiato);
+        EXPECT_GT(count(*db.con, QStringLiteral("SELECT COUNT(*) AS Count FROM CONCORSI")), 0);
+        EXPECT_EQ(Preferenze::getInt(Pref::LastDbVer), version);
     }
-    state->VersioneDb = 2;
-    Basedati db(QStringLiteral("basedati.db"));
-    ASSERT_TRUE(db.con);
-    EXPECT_GT(count(*db.con, QStringLiteral("SELECT COUNT(*) AS Count FROM CONCORSI")), 0);
-    EXPECT_EQ(Preferenze::getInt(Pref::LastDbVer), 2);
 }
 
 TEST_F(BasedatiTest, MissingTemplateLeavesNoConnectionForTheRestOfTheRun)
