@@ -6,6 +6,7 @@ import sys
 from common import render
 
 W, H = 810, 1440
+BLEED = 32  # rendered beyond the edges and cropped: no seams from lighting or warping
 
 
 def region(fid, extra=""):
@@ -33,14 +34,16 @@ def leather():
         + '<feTurbulence type="turbulence" baseFrequency="0.085" numOctaves="2" seed="7" result="n"/>'
         '<feColorMatrix in="n" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  2.2 0 0 0 0" result="h"/>'
         '<feComponentTransfer in="h" result="hg"><feFuncA type="gamma" amplitude="1" exponent="0.45" offset="0"/></feComponentTransfer>'
-        '<feGaussianBlur in="hg" stdDeviation="0.9" result="hb"/>'
-        '<feDiffuseLighting in="hb" surfaceScale="1.7" diffuseConstant="1.0" lighting-color="#ffffff" result="pebble">'
+        # Perlin noise is zero on its lattice; warping the grain hides that grid.
+        '<feTurbulence type="fractalNoise" baseFrequency="0.013" numOctaves="2" seed="29" result="warp"/>'
+        '<feDisplacementMap in="hg" in2="warp" scale="26" xChannelSelector="R" yChannelSelector="G" result="hw"/>'
+        '<feGaussianBlur in="hw" stdDeviation="0.9" result="hb"/>'
+        '<feDiffuseLighting in="hb" surfaceScale="1.3" diffuseConstant="1.0" lighting-color="#ffffff" result="pebble">'
         '<feDistantLight azimuth="225" elevation="58"/></feDiffuseLighting>'
         # Soft folds: low-frequency ridged noise, lit the same way.
-        '<feTurbulence type="turbulence" baseFrequency="0.004 0.006" numOctaves="3" seed="11" result="c"/>'
-        '<feColorMatrix in="c" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  1.8 0 0 0 0" result="ch"/>'
-        '<feComponentTransfer in="ch" result="chg"><feFuncA type="gamma" amplitude="1" exponent="0.4" offset="0"/></feComponentTransfer>'
-        '<feGaussianBlur in="chg" stdDeviation="2.5" result="chb"/>'
+        '<feTurbulence type="fractalNoise" baseFrequency="0.0043 0.0061" numOctaves="3" seed="11" result="c"/>'
+        '<feColorMatrix in="c" type="matrix" values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  1.6 0 0 0 -0.3" result="ch"/>'
+        '<feGaussianBlur in="ch" stdDeviation="2.5" result="chb"/>'
         '<feDiffuseLighting in="chb" surfaceScale="6" diffuseConstant="1" lighting-color="#ffffff" result="crease">'
         '<feDistantLight azimuth="225" elevation="62"/></feDiffuseLighting>'
         '<feBlend in="pebble" in2="crease" mode="multiply" result="light"/>'
@@ -52,14 +55,14 @@ def leather():
         # Gentle colour clouding so the hide is not perfectly even.
         '<feTurbulence type="fractalNoise" baseFrequency="0.008" numOctaves="3" seed="5" result="m"/>'
         '<feColorMatrix in="m" type="matrix" values="0 0 0 0 0.2  0 0 0 0 0.09  0 0 0 0 0.03  0 0 0 -1.6 1.0" result="mb"/>'
-        '<feComponentTransfer in="mb" result="mb2"><feFuncA type="linear" slope="0.5"/></feComponentTransfer>'
+        '<feComponentTransfer in="mb" result="mb2"><feFuncA type="linear" slope="0.35"/></feComponentTransfer>'
         '<feComposite in="mb2" in2="lit" operator="atop" result="blot"/>'
         '<feComposite in="blot" in2="SourceAlpha" operator="in"/>'
         "</filter>"
     )
     body = (f'<rect x="-24" y="-24" width="{W + 48}" height="{H + 48}" fill="url(#base)" filter="url(#grain)"/>'
             f'<rect width="{W}" height="{H}" fill="url(#vig)"/>')
-    render("Img/Sfondi/Leather.png", W, H, body, defs, opaque=True)
+    render("Img/Sfondi/Leather.png", W, H, body, defs, opaque=True, bleed=BLEED)
 
 
 def metal():
@@ -88,7 +91,7 @@ def metal():
     )
     body = (f'<rect x="-24" y="-24" width="{W + 48}" height="{H + 48}" fill="url(#sheen)" filter="url(#brush)"/>'
             f'<rect width="{W}" height="{H}" fill="url(#vig)"/>')
-    render("Img/Sfondi/Metal.png", W, H, body, defs, opaque=True)
+    render("Img/Sfondi/Metal.png", W, H, body, defs, opaque=True, bleed=BLEED)
 
 
 def wood():
@@ -133,7 +136,7 @@ def wood():
         seams.append(f'<rect x="{x - 2}" y="0" width="3" height="{H}" fill="#04080f" opacity="0.7"/>'
                      f'<rect x="{x + 1}" y="0" width="1.5" height="{H}" fill="#7d9cc4" opacity="0.16"/>')
     body = "".join(planks) + "".join(seams) + f'<rect width="{W}" height="{H}" fill="url(#vig)"/>'
-    render("Img/Sfondi/Wood.png", W, H, body, defs, opaque=True)
+    render("Img/Sfondi/Wood.png", W, H, body, defs, opaque=True, bleed=BLEED)
 
 
 def old_paper():
@@ -167,7 +170,7 @@ def old_paper():
     )
     body = (f'<rect x="-24" y="-24" width="{W + 48}" height="{H + 48}" fill="url(#base)" filter="url(#paper)"/>'
             f'<rect width="{W}" height="{H}" fill="url(#vig)"/>')
-    render("Img/Sfondi/OldPaper.png", W, H, body, defs, opaque=True)
+    render("Img/Sfondi/OldPaper.png", W, H, body, defs, opaque=True, bleed=BLEED)
 
 
 def stone_rose():
@@ -204,7 +207,7 @@ def stone_rose():
     )
     body = (f'<rect x="-24" y="-24" width="{W + 48}" height="{H + 48}" fill="url(#base)" filter="url(#stone)"/>'
             f'<rect width="{W}" height="{H}" fill="url(#vig)"/>')
-    render("Img/Sfondi/StoneRose.png", W, H, body, defs, opaque=True)
+    render("Img/Sfondi/StoneRose.png", W, H, body, defs, opaque=True, bleed=BLEED)
 
 
 ALL = {"leather": leather, "metal": metal, "wood": wood, "paper": old_paper, "stone": stone_rose}

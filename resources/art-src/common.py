@@ -25,21 +25,25 @@ def svg(width, height, body, defs=""):
     )
 
 
-def render(relpath, width, height, body, defs="", opaque=False):
+def render(relpath, width, height, body, defs="", opaque=False, bleed=0):
     """Renders the SVG body to resources/<relpath>, replacing the file atomically.
-    Opaque pictures are re-encoded as RGB: they never need alpha and get smaller."""
+    Opaque pictures are re-encoded as RGB: they never need alpha and get smaller.
+    A bleed renders that many extra pixels on every side and crops them away, so
+    filters that look at neighbours (lighting, displacement) have no edge seams."""
     out = os.path.join(RESOURCES, relpath)
     os.makedirs(os.path.dirname(out), exist_ok=True)
+    if bleed:
+        body = f'<g transform="translate({bleed},{bleed})">{body}</g>'
     with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False) as src:
-        src.write(svg(width, height, body, defs))
+        src.write(svg(width + 2 * bleed, height + 2 * bleed, body, defs))
     tmp = out + ".part"
     try:
         subprocess.run(
-            [RSVG, "-w", str(width), "-h", str(height), "-o", tmp, src.name],
+            [RSVG, "-w", str(width + 2 * bleed), "-h", str(height + 2 * bleed), "-o", tmp, src.name],
             check=True,
         )
-        if opaque:
-            drop_alpha(tmp)
+        if opaque or bleed:
+            reencode(tmp, bleed, keep_alpha=not opaque)
         os.replace(tmp, out)
     finally:
         os.unlink(src.name)
@@ -48,7 +52,7 @@ def render(relpath, width, height, body, defs="", opaque=False):
     print(f"  {relpath} ({width}x{height})")
 
 
-# --- PNG re-encoding (RGBA -> RGB), standard library only -------------------
+# --- PNG re-encoding (cropping, RGBA -> RGB), standard library only -------------------
 
 def _read_png(path):
     with open(path, "rb") as f:
@@ -101,19 +105,34 @@ def _chunk(kind, payload):
     return struct.pack(">I", len(payload)) + body + struct.pack(">I", zlib.crc32(body))
 
 
-def drop_alpha(path):
+def _filtered(line, prev, bpp):
+    """The row with the cheaper of the Sub and Up filters (smaller after deflate)."""
+    line = bytes(line)
+    sub = bytes(line[:bpp]) + bytes((a - b) & 255 for a, b in zip(line[bpp:], line))
+    up = bytes((a - b) & 255 for a, b in zip(line, prev))
+    cost = lambda row: sum(v if v < 128 else 256 - v for v in row)
+    return (b"\x01" + sub) if cost(sub) <= cost(up) else (b"\x02" + up)
+
+
+def reencode(path, crop=0, keep_alpha=True):
+    """Crops `crop` pixels off every side and optionally drops the alpha channel."""
     (width, height, depth, colour, _, _, _), raw = _read_png(path)
     if depth != 8 or colour != 6:
-        return
-    rows = _unfilter(raw, width, height, 4)
-    out = bytearray()
+        raise ValueError(f"{path}: expected 8-bit RGBA from rsvg-convert")
+    rows = _unfilter(raw, width, height, 4)[crop:height - crop]
+    width, height = width - 2 * crop, height - 2 * crop
+    bpp = 4 if keep_alpha else 3
+    out, prev = bytearray(), bytes(width * bpp)
     for line in rows:
-        rgb = bytearray(len(line) * 3 // 4)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[0::4], line[1::4], line[2::4]
-        # "Up" filtering suits smooth textures and keeps the encoder trivial.
-        out.append(0)
-        out += rgb
-    ihdr = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+        line = line[4 * crop:4 * (crop + width)]
+        if not keep_alpha:
+            rgb = bytearray(width * 3)
+            rgb[0::3], rgb[1::3], rgb[2::3] = line[0::4], line[1::4], line[2::4]
+            line = rgb
+        out += _filtered(line, prev, bpp)
+        prev = line
+    kind = 6 if keep_alpha else 2
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, kind, 0, 0, 0)
     png = (b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", ihdr)
            + _chunk(b"IDAT", zlib.compress(bytes(out), 9)) + _chunk(b"IEND", b""))
     with open(path, "wb") as f:
