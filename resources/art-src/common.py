@@ -117,15 +117,17 @@ def _filtered(line, prev, bpp):
 def reencode(path, crop=0, keep_alpha=True):
     """Crops `crop` pixels off every side and optionally drops the alpha channel."""
     (width, height, depth, colour, _, _, _), raw = _read_png(path)
-    if depth != 8 or colour != 6:
-        raise ValueError(f"{path}: expected 8-bit RGBA from rsvg-convert")
-    rows = _unfilter(raw, width, height, 4)[crop:height - crop]
+    if depth != 8 or colour not in (2, 6):
+        raise ValueError(f"{path}: expected 8-bit RGB or RGBA from rsvg-convert")
+    src_bpp = 4 if colour == 6 else 3
+    keep_alpha = keep_alpha and colour == 6
+    rows = _unfilter(raw, width, height, src_bpp)[crop:height - crop]
     width, height = width - 2 * crop, height - 2 * crop
     bpp = 4 if keep_alpha else 3
     out, prev = bytearray(), bytes(width * bpp)
     for line in rows:
-        line = line[4 * crop:4 * (crop + width)]
-        if not keep_alpha:
+        line = line[src_bpp * crop:src_bpp * (crop + width)]
+        if src_bpp == 4 and not keep_alpha:
             rgb = bytearray(width * 3)
             rgb[0::3], rgb[1::3], rgb[2::3] = line[0::4], line[1::4], line[2::4]
             line = rgb
