@@ -179,7 +179,15 @@ void HttpService::download(const httplib::Request &request, httplib::Response &r
     const std::string &body = allowed
         ? content.downloadBody(field(*form, "concorso"), field(*form, "materia"))
         : content.emptyBody();
-    answer(response, 200, body, "text/plain; charset=utf-7");
+    // The bodies are built once and live as long as the server: sent from where they are,
+    // not copied per request (a 5,000-question body is about 1.7 MB).
+    const std::string *bytes = &body;
+    response.status = 200;
+    response.set_content_provider(
+        bytes->size(), "text/plain; charset=utf-7",
+        [bytes](size_t offset, size_t length, httplib::DataSink &sink) {
+            return sink.write(bytes->data() + offset, length);
+        });
 }
 
 void HttpService::report(const httplib::Request &request, httplib::Response &response,
