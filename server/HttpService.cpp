@@ -183,11 +183,10 @@ void HttpService::download(const httplib::Request &request, httplib::Response &r
     // not copied per request (a 5,000-question body is about 1.7 MB).
     const std::string *bytes = &body;
     response.status = 200;
-    response.set_content_provider(
-        bytes->size(), "text/plain; charset=utf-7",
-        [bytes](size_t offset, size_t length, httplib::DataSink &sink) {
-            return sink.write(bytes->data() + offset, length);
-        });
+    response.set_content_provider(bytes->size(), "text/plain; charset=utf-7",
+                                  [bytes](size_t offset, size_t length, httplib::DataSink &sink) {
+                                      return sink.write(bytes->data() + offset, length);
+                                  });
 }
 
 void HttpService::report(const httplib::Request &request, httplib::Response &response,

@@ -12,7 +12,8 @@ QList<wire::QuestionRecord> records(int count)
 {
     QList<wire::QuestionRecord> list;
     for (const content::Domanda &d : content::syntheticLibrary(count).domande) {
-        wire::QuestionRecord r { d.id, d.idMateria, d.testo, d.immagine, {}, d.corretta, d.idConcorso };
+        wire::QuestionRecord r { d.id, d.idMateria, d.testo,     d.immagine,
+                                 {},   d.corretta,  d.idConcorso };
         for (qsizetype i = 0; i < d.risposte.size(); ++i)
             r.risposte[size_t(i)] = d.risposte[i];
         list.append(r);
@@ -54,6 +55,11 @@ void ReadBody(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BuildUtf7Body)->Arg(1000)->Arg(5000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildUtf7Body)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ComposeRecordsOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadBody)->Arg(10000)->Unit(benchmark::kMillisecond);
