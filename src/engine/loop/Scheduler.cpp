@@ -129,7 +129,7 @@ bool Scheduler::ready(const StepRecord &record) const
         return false;
     switch (record.wait) {
     case StepRecord::Wait::Seconds:
-        return now >= record.resumeAt;
+        return now >= record.resumeAt - 1e-9; // summed frame times drift by a few ulps
     case StepRecord::Wait::NextFrame:
         return frames >= record.frameStamp;
     case StepRecord::Wait::Until:

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QQmlComponent>
 
 // Made by qt_add_qml_module for the toolkit's module; the library holds no plugin, so the
 // engine registers the types itself.
@@ -35,6 +36,13 @@ Engine::Engine(Services given)
     qmlEngine = std::make_unique<QQmlEngine>();
     qmlEngine->addImportPath(QStringLiteral("qrc:/"));
     engines().insert(qmlEngine.get(), this);
+    // Scenes import only Boravia.Ui, whose widgets are Qt Quick items: load Qt Quick once so
+    // its types (anchors and the like) are known to every scene.
+    {
+        QQmlComponent quick(qmlEngine.get());
+        quick.setData("import QtQuick\nItem {}", QUrl());
+        delete quick.create();
+    }
 
     stageItem = new QQuickItem();
     stageItem->setProperty("boraviaStage", true);

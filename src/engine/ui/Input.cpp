@@ -114,7 +114,7 @@ bool Input::isFocused() const
     return editor && editor->hasActiveFocus();
 }
 
-void Input::focus()
+void Input::takeFocus()
 {
     if (editor)
         editor->forceActiveFocus(Qt::MouseFocusReason);
@@ -122,7 +122,7 @@ void Input::focus()
 
 void Input::onClick()
 {
-    focus();
+    takeFocus();
 }
 
 void Input::paint(QPainter *painter)

@@ -35,7 +35,7 @@ public:
     void setTextColor(const QColor &color);
     bool isFocused() const;
     // Gives the field the keyboard focus.
-    Q_INVOKABLE void focus();
+    Q_INVOKABLE void takeFocus();
 
     void paint(QPainter *painter) override;
 

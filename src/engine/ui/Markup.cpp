@@ -75,7 +75,7 @@ QString markupToHtml(const QString &markup)
                 closeUpTo(QStringLiteral("</a>"));
             } else if (tag.startsWith(QLatin1Char('/'))) {
                 closeUpTo(QStringLiteral("</%1>").arg(tag.mid(1)));
-            } else if (isHex(tag)) {
+            } else if ((tag.size() == 6 || tag.size() == 8) && isHex(tag)) {
                 const QString rgb = tag.left(6);
                 const double alpha = tag.size() == 8 ? tag.mid(6).toInt(nullptr, 16) / 255.0 : 1.0;
                 html += alpha < 1.0 ? QStringLiteral("<span style=\"color:rgba(%1,%2,%3,%4)\">")

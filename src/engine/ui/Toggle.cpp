@@ -119,7 +119,7 @@ void Toggle::paint(QPainter *painter)
     if (!isEnabled())
         fill.setAlphaF(0.5);
     if (look == Style::Switch) {
-        const QRectF track(2, top + box * 0.15, box * 1.8, box * 0.7);
+        const QRectF track(2, top + box * 0.15, box * 1.6, box * 0.7);
         painter->setPen(Qt::NoPen);
         painter->setBrush(fill);
         painter->drawRoundedRect(track, track.height() / 2, track.height() / 2);

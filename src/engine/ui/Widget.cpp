@@ -62,7 +62,7 @@ QString Widget::name() const
     return ref ? ref->objectName() : QString();
 }
 
-void Widget::setName(const QString &name)
+void Widget::setName(const QString &name) const
 {
     if (ref)
         ref->setObjectName(name);
@@ -121,7 +121,7 @@ bool Widget::isActiveInHierarchy() const
     return ref && ref->isVisible();
 }
 
-void Widget::setActive(bool active)
+void Widget::setActive(bool active) const
 {
     if (auto *node = as<Node>())
         node->setActive(active);
@@ -144,7 +144,7 @@ QString Widget::text() const
     return {};
 }
 
-void Widget::setText(const QString &text)
+void Widget::setText(const QString &text) const
 {
     if (auto *label = as<Label>())
         label->setText(text);
@@ -173,7 +173,7 @@ QColor Widget::color() const
     return {};
 }
 
-void Widget::setColor(const QColor &color)
+void Widget::setColor(const QColor &color) const
 {
     if (auto *sprite = as<Sprite>())
         sprite->setColor(color);
@@ -193,7 +193,7 @@ QString Widget::spriteName() const
     return sprite ? sprite->spriteName() : QString();
 }
 
-void Widget::setSpriteName(const QString &name)
+void Widget::setSpriteName(const QString &name) const
 {
     if (auto *sprite = as<Sprite>())
         sprite->setSpriteName(name);
@@ -205,7 +205,7 @@ double Widget::fillAmount() const
     return sprite ? sprite->fillAmount() : 0.0;
 }
 
-void Widget::setFillAmount(double amount)
+void Widget::setFillAmount(double amount) const
 {
     if (auto *sprite = as<Sprite>())
         sprite->setFillAmount(amount);
@@ -216,7 +216,7 @@ int Widget::depth() const
     return ref ? int(ref->z()) : 0;
 }
 
-void Widget::setDepth(int depth)
+void Widget::setDepth(int depth) const
 {
     if (auto *node = as<Node>())
         node->setDepth(depth);
@@ -256,7 +256,7 @@ QPointF Widget::position() const
     return stageToWorld(stage, centre);
 }
 
-void Widget::setPosition(const QPointF &world)
+void Widget::setPosition(const QPointF &world) const
 {
     if (!ref)
         return;
@@ -280,7 +280,7 @@ QPointF Widget::localPosition() const
              (parent->height() / 2 - (ref->y() + ref->height() / 2)) / pixelsPerUnit };
 }
 
-void Widget::setLocalPosition(const QPointF &local)
+void Widget::setLocalPosition(const QPointF &local) const
 {
     if (!ref || !ref->parentItem())
         return;
@@ -294,7 +294,7 @@ QSizeF Widget::size() const
     return ref ? ref->size() : QSizeF();
 }
 
-void Widget::setSize(const QSizeF &size)
+void Widget::setSize(const QSizeF &size) const
 {
     if (ref)
         ref->setSize(size);
@@ -305,13 +305,13 @@ double Widget::rotation() const
     return ref ? -ref->rotation() : 0.0;
 }
 
-void Widget::setRotation(double degrees)
+void Widget::setRotation(double degrees) const
 {
     if (ref)
         ref->setRotation(-degrees);
 }
 
-void Widget::setEulerAngles(double x, double y, double z)
+void Widget::setEulerAngles(double x, double y, double z) const
 {
     if (!ref)
         return;
@@ -336,13 +336,13 @@ bool Widget::isEnabled() const
     return ref && ref->isEnabled();
 }
 
-void Widget::setEnabled(bool enabled)
+void Widget::setEnabled(bool enabled) const
 {
     if (ref)
         ref->setEnabled(enabled);
 }
 
-void Widget::setClickable(bool clickable)
+void Widget::setClickable(bool clickable) const
 {
     if (auto *button = as<Button>())
         button->setClickable(clickable);
@@ -354,7 +354,7 @@ bool Widget::toggleValue() const
     return toggle && toggle->value();
 }
 
-void Widget::setToggleValue(bool value, bool notify)
+void Widget::setToggleValue(bool value, bool notify) const
 {
     if (auto *toggle = as<Toggle>())
         toggle->set(value, notify);
@@ -369,7 +369,7 @@ double Widget::value() const
     return 0;
 }
 
-void Widget::setValue(double value, bool notify)
+void Widget::setValue(double value, bool notify) const
 {
     if (auto *bar = as<ProgressBar>())
         bar->set(value, notify);
@@ -383,7 +383,7 @@ QStringList Widget::items() const
     return list ? list->items() : QStringList();
 }
 
-void Widget::setItems(const QStringList &items)
+void Widget::setItems(const QStringList &items) const
 {
     if (auto *list = as<PopupList>())
         list->setItems(items);
@@ -395,22 +395,22 @@ QString Widget::selection() const
     return list ? list->value() : QString();
 }
 
-void Widget::setSelection(const QString &value, bool notify)
+void Widget::setSelection(const QString &value, bool notify) const
 {
     if (auto *list = as<PopupList>())
         list->set(value, notify);
 }
 
-void Widget::setInputText(const QString &text, bool notify)
+void Widget::setInputText(const QString &text, bool notify) const
 {
     if (auto *input = as<Input>())
         input->set(text, notify);
 }
 
-void Widget::focus()
+void Widget::focus() const
 {
     if (auto *input = as<Input>())
-        input->focus();
+        input->takeFocus();
 }
 
 bool Widget::hasFocus() const
@@ -419,31 +419,31 @@ bool Widget::hasFocus() const
     return input && input->isFocused();
 }
 
-void Widget::trigger(const QString &name)
+void Widget::trigger(const QString &name) const
 {
     if (auto *window = as<Window>())
         window->trigger(name);
 }
 
-void Widget::reposition()
+void Widget::reposition() const
 {
     if (auto *grid = as<Grid>())
         grid->reposition();
 }
 
-void Widget::resetScroll()
+void Widget::resetScroll() const
 {
     if (auto *view = as<ScrollView>())
         view->resetPosition();
 }
 
-void Widget::setScrollEnabled(bool enabled)
+void Widget::setScrollEnabled(bool enabled) const
 {
     if (auto *view = as<ScrollView>())
         view->setScrollEnabled(enabled);
 }
 
-void Widget::setRowCallback(RowCallback callback)
+void Widget::setRowCallback(RowCallback callback) const
 {
     if (auto *list = as<WrapList>()) {
         if (!callback) {
@@ -457,37 +457,37 @@ void Widget::setRowCallback(RowCallback callback)
     }
 }
 
-void Widget::setLowestIndex(int lowest)
+void Widget::setLowestIndex(int lowest) const
 {
     if (auto *list = as<WrapList>())
         list->setLowestIndex(lowest);
 }
 
-void Widget::sortRows()
+void Widget::sortRows() const
 {
     if (auto *list = as<WrapList>())
         list->sortRows();
 }
 
-void Widget::setClipRegion(const QRectF &region)
+void Widget::setClipRegion(const QRectF &region) const
 {
     if (auto *panel = as<Panel>())
         panel->setClipRegion(region);
 }
 
-void Widget::setPicture(const QString &resourcePath)
+void Widget::setPicture(const QString &resourcePath) const
 {
     if (auto *texture = as<Texture>())
         texture->setSource(resourcePath);
 }
 
-bool Widget::setPictureBytes(const QByteArray &bytes)
+bool Widget::setPictureBytes(const QByteArray &bytes) const
 {
     auto *texture = as<Texture>();
     return texture && texture->setPictureBytes(bytes);
 }
 
-void Widget::clearPicture()
+void Widget::clearPicture() const
 {
     if (auto *texture = as<Texture>())
         texture->clear();
@@ -509,19 +509,19 @@ QString Widget::linkAt(const QPointF &world) const
     return label->linkAt(local);
 }
 
-void Widget::onClick(std::function<void()> handler)
+void Widget::onClick(std::function<void()> handler) const
 {
     if (auto *node = as<Node>())
         node->setClickHandler(std::move(handler));
 }
 
-void Widget::onChange(std::function<void()> handler)
+void Widget::onChange(std::function<void()> handler) const
 {
     if (auto *node = as<Node>())
         node->setChangeHandler(std::move(handler));
 }
 
-void Widget::click()
+void Widget::click() const
 {
     if (auto *node = as<Node>())
         node->performClick();
@@ -535,7 +535,7 @@ Widget Widget::instantiate(const Widget &rowTemplate, const Widget &parent)
     return Widget(source->instantiate(parent.item()));
 }
 
-void Widget::destroy()
+void Widget::destroy() const
 {
     if (ref && !destroyed().contains(ref))
         destroyed().append(ref);

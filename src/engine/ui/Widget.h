@@ -33,7 +33,7 @@ public:
     bool operator==(const Widget &other) const { return ref == other.ref; }
 
     QString name() const;
-    void setName(const QString &name);
+    void setName(const QString &name) const;
 
     // The first descendant with that name (depth first, in child order), or a path of names
     // joined by "/" walked child by child.
@@ -47,85 +47,85 @@ public:
     // The widget's own shown state, and whether it is on screen (it and all its parents).
     bool isActive() const;
     bool isActiveInHierarchy() const;
-    void setActive(bool active);
+    void setActive(bool active) const;
 
     QString text() const;
-    void setText(const QString &text);
+    void setText(const QString &text) const;
     QColor color() const;
-    void setColor(const QColor &color);
+    void setColor(const QColor &color) const;
     QString spriteName() const;
-    void setSpriteName(const QString &name);
+    void setSpriteName(const QString &name) const;
     double fillAmount() const;
-    void setFillAmount(double amount);
+    void setFillAmount(double amount) const;
     int depth() const;
-    void setDepth(int depth);
+    void setDepth(int depth) const;
 
     QPointF position() const;
-    void setPosition(const QPointF &world);
+    void setPosition(const QPointF &world) const;
     QPointF localPosition() const;
-    void setLocalPosition(const QPointF &local);
+    void setLocalPosition(const QPointF &local) const;
     // Size in layout pixels ("widget pixels").
     QSizeF size() const;
-    void setSize(const QSizeF &size);
+    void setSize(const QSizeF &size) const;
     // Counter-clockwise turn about the screen's axis, in degrees.
     double rotation() const;
-    void setRotation(double degrees);
+    void setRotation(double degrees) const;
     // x and y half turns (0 or 180) mirror the widget; z turns it.
-    void setEulerAngles(double x, double y, double z);
+    void setEulerAngles(double x, double y, double z) const;
 
     bool isEnabled() const;
-    void setEnabled(bool enabled);
+    void setEnabled(bool enabled) const;
     // A button that is not clickable keeps its look and ignores taps.
-    void setClickable(bool clickable);
+    void setClickable(bool clickable) const;
 
     // Toggles. notify = false sets the value without the change event.
     bool toggleValue() const;
-    void setToggleValue(bool value, bool notify = true);
+    void setToggleValue(bool value, bool notify = true) const;
     // Sliders, progress bars and scroll bars (0 to 1).
     double value() const;
-    void setValue(double value, bool notify = true);
+    void setValue(double value, bool notify = true) const;
     // Popup lists.
     QStringList items() const;
-    void setItems(const QStringList &items);
+    void setItems(const QStringList &items) const;
     QString selection() const;
-    void setSelection(const QString &value, bool notify = true);
+    void setSelection(const QString &value, bool notify = true) const;
     // Inputs.
-    void setInputText(const QString &text, bool notify);
-    void focus();
+    void setInputText(const QString &text, bool notify) const;
+    void focus() const;
     bool hasFocus() const;
 
     // Animator: fires a named trigger ("Chiudi" plays the closing animation).
-    void trigger(const QString &name);
+    void trigger(const QString &name) const;
     // Grids: lay the children out again.
-    void reposition();
+    void reposition() const;
     // Scroll views: back to the start; turn scrolling on or off.
-    void resetScroll();
-    void setScrollEnabled(bool enabled);
+    void resetScroll() const;
+    void setScrollEnabled(bool enabled) const;
     // Wrap lists.
     using RowCallback = std::function<void(Widget row, int wrapIndex, int realIndex)>;
-    void setRowCallback(RowCallback callback);
-    void setLowestIndex(int lowest);
-    void sortRows();
+    void setRowCallback(RowCallback callback) const;
+    void setLowestIndex(int lowest) const;
+    void sortRows() const;
     // Panels: the clipping rectangle (centre offset from the panel's centre, y up, and size).
-    void setClipRegion(const QRectF &region);
+    void setClipRegion(const QRectF &region) const;
     // Textures.
-    void setPicture(const QString &resourcePath);
-    bool setPictureBytes(const QByteArray &bytes);
-    void clearPicture();
+    void setPicture(const QString &resourcePath) const;
+    bool setPictureBytes(const QByteArray &bytes) const;
+    void clearPicture() const;
     bool hasPicture() const;
     // Labels: the link target under a world position; "" when none.
     QString linkAt(const QPointF &world) const;
 
     // Handlers bound in code (rows built at run time); they replace the widget's action.
-    void onClick(std::function<void()> handler);
-    void onChange(std::function<void()> handler);
+    void onClick(std::function<void()> handler) const;
+    void onChange(std::function<void()> handler) const;
     // A tap as the toolkit delivers it, without going through the window.
-    void click();
+    void click() const;
 
     // A copy of a row template as the last child of `parent`.
     static Widget instantiate(const Widget &rowTemplate, const Widget &parent);
     // Removes the widget at the end of the frame; until then it still counts as a child.
-    void destroy();
+    void destroy() const;
     // Deletes what destroy() marked (the engine calls this at the end of every frame).
     static void deleteDestroyed();
 
