@@ -53,6 +53,17 @@ BORAVIA_LAYOUT_SETTER(setLinkColor, link, const QColor &)
 
 void Label::relayout()
 {
+    stale = true;
+    polish();
+    update();
+    Q_EMIT layoutChanged();
+}
+
+void Label::ensureLayout() const
+{
+    if (!stale)
+        return;
+    stale = false;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(qMax(1, qRound(size)));
     font.setBold(isBold);
@@ -68,18 +79,21 @@ void Label::relayout()
             .arg(link.name(), QColor(textColor.rgb()).name()));
     document.setHtml(QStringLiteral("<body>") + markupToHtml(markup) + QStringLiteral("</body>"));
     document.setTextWidth(wraps && width() > 0 ? width() : -1);
+}
+
+void Label::updatePolish()
+{
+    ensureLayout();
     setImplicitWidth(document.idealWidth());
     setImplicitHeight(document.size().height());
-    update();
-    Q_EMIT layoutChanged();
 }
 
 void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     Node::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width()) {
-        document.setTextWidth(wraps && width() > 0 ? width() : -1);
-        setImplicitHeight(document.size().height());
+        stale = true;
+        polish();
     }
     update();
 }
@@ -91,6 +105,7 @@ qreal Label::contentHeight() const
 
 QPointF Label::documentOffset() const
 {
+    ensureLayout();
     const QSizeF content = document.size();
     qreal x = 0;
     if (document.textWidth() < 0) { // a single unwrapped line is placed by the alignment
@@ -109,6 +124,7 @@ QPointF Label::documentOffset() const
 
 QString Label::linkAt(const QPointF &point) const
 {
+    ensureLayout();
     return document.documentLayout()->anchorAt(point - documentOffset());
 }
 
@@ -119,6 +135,7 @@ QString Label::plainText() const
 
 void Label::paint(QPainter *painter)
 {
+    ensureLayout();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setOpacity(textColor.alphaF());

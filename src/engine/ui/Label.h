@@ -63,9 +63,13 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
 
 private:
+    // Layout is costly (rich text): a change only marks it stale; it is redone before the
+    // label is drawn or when something asks for its size or links.
     void relayout();
+    void ensureLayout() const;
     QPointF documentOffset() const;
 
     QString markup;
@@ -76,7 +80,8 @@ private:
     VerticalAlignment valign = VerticalAlignment::Middle;
     bool wraps = true;
     QColor link = QColor(0x1d, 0x6f, 0xd8);
-    QTextDocument document;
+    mutable QTextDocument document;
+    mutable bool stale = true;
 };
 
 } // namespace engine::ui
