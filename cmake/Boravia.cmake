@@ -11,8 +11,11 @@ function(boravia_add_test)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  # The environment comes through "cmake -E env" as the test launcher: a list given as the
+  # ENVIRONMENT property loses all but its first entry on its way through gtest_discover_tests.
+  set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
+    "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;BORAVIA_SOURCE_DIR=${PROJECT_SOURCE_DIR};BORAVIA_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
   gtest_discover_tests(${T_NAME}
     PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
-               ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;BORAVIA_SOURCE_DIR=${PROJECT_SOURCE_DIR};BORAVIA_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
     DISCOVERY_TIMEOUT 60)
 endfunction()

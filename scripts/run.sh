@@ -10,7 +10,8 @@ if [[ -x scripts/make-cert.sh ]]; then
   ./scripts/make-cert.sh build/bin/tls
 fi
 
-server_args=(--content content --data run/server-data --listen 127.0.0.1:8443)
+server_args=(--content content --data run/server-data --listen 127.0.0.1:8443
+  --config resources/config/boravia.ini)
 if [[ -f build/bin/tls/boravia-local.pem ]]; then
   server_args+=(--cert build/bin/tls/boravia-local.pem --key build/bin/tls/boravia-local.key)
 fi

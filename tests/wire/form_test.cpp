@@ -6,7 +6,8 @@ using namespace wire;
 
 TEST(Form, ValuesWithReservedCharactersSurviveTheRoundTrip)
 {
-    const FormFields fields { { QStringLiteral("messaggio_da_passare"), QStringLiteral("1+1 = 2 & più") },
+    const FormFields fields { { QStringLiteral("messaggio_da_passare"),
+                                QStringLiteral("1+1 = 2 & più") },
                               { QStringLiteral("email_da_passare"), QString() },
                               { QStringLiteral("chiave=strana"), QStringLiteral("%41+") } };
     const QByteArray body = encodeForm(fields);

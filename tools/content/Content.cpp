@@ -9,59 +9,83 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace content {
 
 namespace {
 
-    [[noreturn]] void fail(const QString &file, const QString &message)
-    {
-        throw ContentError((file + QStringLiteral(": ") + message).toStdString());
-    }
+[[noreturn]] void fail(const QString &file, const QString &message)
+{
+    throw ContentError((file + QStringLiteral(": ") + message).toStdString());
+}
 
-    QJsonDocument readJson(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            fail(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-        if (error.error != QJsonParseError::NoError)
-            fail(path,
-                 QStringLiteral("invalid JSON at offset %1: %2")
-                     .arg(error.offset)
-                     .arg(error.errorString()));
-        return document;
-    }
+QJsonDocument readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(path, QStringLiteral("cannot be read (%1)").arg(file.errorString()));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        fail(path,
+             QStringLiteral("invalid JSON at offset %1: %2")
+                 .arg(error.offset)
+                 .arg(error.errorString()));
+    return document;
+}
 
-    QString requiredText(const QJsonObject &object, const char *key, const QString &file,
-                         const QString &where)
-    {
-        const QJsonValue value = object.value(QLatin1String(key));
-        if (!value.isString() || value.toString().trimmed().isEmpty())
-            fail(file, where + QStringLiteral(": missing text \"%1\"").arg(QLatin1String(key)));
-        return value.toString();
-    }
+QString requiredText(const QJsonObject &object, const char *key, const QString &file,
+                     const QString &where)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!value.isString() || value.toString().trimmed().isEmpty())
+        fail(file, where + QStringLiteral(": missing text \"%1\"").arg(QLatin1String(key)));
+    return value.toString();
+}
 
-    bool holdsSeparator(const QString &text)
-    {
-        return text.contains(wire::fieldSeparator) || text.contains(wire::recordSeparator);
-    }
+// Ids name files here and on the phone ("basedati_" + id + ".db") and travel in records.
+QString requiredId(const QJsonObject &object, const char *key, const QString &file,
+                   const QString &where)
+{
+    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-]{1,40}$"));
+    const QString id = requiredText(object, key, file, where);
+    if (!safe.match(id).hasMatch())
+        fail(file,
+             where
+                 + QStringLiteral(": id \"%1\" must be 1 to 40 letters, digits, \"_\" or \"-\"")
+                       .arg(id));
+    return id;
+}
 
-    template<class T> const T *findById(const QList<T> &items, const QString &id)
-    {
-        for (const T &item : items)
-            if (item.id == id)
-                return &item;
-        return nullptr;
-    }
+bool holdsSeparator(const QString &text)
+{
+    return text.contains(wire::fieldSeparator) || text.contains(wire::recordSeparator);
+}
+
+template<class T> const T *findById(const QList<T> &items, const QString &id)
+{
+    for (const T &item : items)
+        if (item.id == id)
+            return &item;
+    return nullptr;
+}
 
 } // namespace
 
-const Ente *Catalogue::ente(const QString &id) const { return findById(enti, id); }
-const Materia *Catalogue::materia(const QString &id) const { return findById(materie, id); }
-const Concorso *Catalogue::concorso(const QString &id) const { return findById(concorsi, id); }
+const Ente *Catalogue::ente(const QString &id) const
+{
+    return findById(enti, id);
+}
+const Materia *Catalogue::materia(const QString &id) const
+{
+    return findById(materie, id);
+}
+const Concorso *Catalogue::concorso(const QString &id) const
+{
+    return findById(concorsi, id);
+}
 
 Catalogue loadCatalogue(const QString &contentDir)
 {
@@ -71,12 +95,12 @@ Catalogue loadCatalogue(const QString &contentDir)
 
     for (const QJsonValue &value : root.value(QLatin1String("enti")).toArray()) {
         const QJsonObject o = value.toObject();
-        catalogue.enti.append({ requiredText(o, "id", path, QStringLiteral("ente")),
+        catalogue.enti.append({ requiredId(o, "id", path, QStringLiteral("ente")),
                                 requiredText(o, "name", path, QStringLiteral("ente")) });
     }
     for (const QJsonValue &value : root.value(QLatin1String("materie")).toArray()) {
         const QJsonObject o = value.toObject();
-        catalogue.materie.append({ requiredText(o, "id", path, QStringLiteral("materia")),
+        catalogue.materie.append({ requiredId(o, "id", path, QStringLiteral("materia")),
                                    requiredText(o, "name", path, QStringLiteral("materia")) });
     }
 
@@ -84,7 +108,7 @@ Catalogue loadCatalogue(const QString &contentDir)
     for (const QJsonValue &value : root.value(QLatin1String("concorsi")).toArray()) {
         const QJsonObject o = value.toObject();
         Concorso concorso;
-        concorso.id = requiredText(o, "id", path, QStringLiteral("concorso"));
+        concorso.id = requiredId(o, "id", path, QStringLiteral("concorso"));
         const QString where = QStringLiteral("concorso ") + concorso.id;
         if (catalogue.concorso(concorso.id))
             fail(path, where + QStringLiteral(": duplicate id"));
@@ -163,21 +187,33 @@ QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalog
             if (d.risposte.size() < 3 || d.risposte.size() > 5)
                 fail(path, where + QStringLiteral(": needs 3 to 5 answers"));
             if (d.corretta < 1 || d.corretta > d.risposte.size())
-                fail(path, where + QStringLiteral(": right answer %1 is not one of its %2 answers")
-                                       .arg(d.corretta)
-                                       .arg(d.risposte.size()));
-            for (const QString &text : QStringList(d.risposte) << d.testo << d.immagine) {
+                fail(path,
+                     where
+                         + QStringLiteral(": right answer %1 is not one of its %2 answers")
+                               .arg(d.corretta)
+                               .arg(d.risposte.size()));
+            // A named list: a range-for over "QStringList(..) << .." would walk a destroyed
+            // temporary.
+            const QStringList texts = QStringList(d.risposte) << d.testo << d.immagine;
+            for (const QString &text : texts) {
                 if (holdsSeparator(text))
-                    fail(path, where + QStringLiteral(": text holds a separator \"|@\" or \"§#]\""));
+                    fail(path,
+                         where + QStringLiteral(": text holds a separator \"|@\" or \"§#]\""));
+                if (!QStringView(text).isValidUtf16())
+                    fail(path,
+                         where + QStringLiteral(": text holds a lone surrogate (\\ud800-\\udfff)"));
             }
             for (const QString &r : d.risposte)
                 if (r.trimmed().isEmpty())
                     fail(path, where + QStringLiteral(": an empty answer"));
             if (!d.immagine.isEmpty()) {
                 const QString folder = QStringLiteral("img") + wire::pictureFolder(d.immagine);
-                if (!QFileInfo::exists(QDir(contentDir).filePath(folder + QLatin1Char('/') + d.immagine)))
-                    fail(path, where + QStringLiteral(": picture %1/%2 is missing")
-                                           .arg(folder, d.immagine));
+                if (!QFileInfo::exists(
+                        QDir(contentDir).filePath(folder + QLatin1Char('/') + d.immagine)))
+                    fail(
+                        path,
+                        where
+                            + QStringLiteral(": picture %1/%2 is missing").arg(folder, d.immagine));
             }
             domande.append(d);
         }

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <stdexcept>
 
 namespace content {
@@ -82,6 +81,5 @@ QList<MateriaConcorsoRow> materieConcorsi(const Catalogue &catalogue);
 // against the content rules; throws ContentError.
 QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalogue,
                              const QString &idConcorso);
-
 
 } // namespace content

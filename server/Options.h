@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The serving command line:
+// boravia-server --content DIR --data DIR --listen HOST:PORT --config FILE
+//                [--http] [--cert FILE --key FILE] [--threads N] [--read-timeout SECONDS]
+struct ServeOptions {
+    QString contentDir;
+    QString dataDir;
+    QString host;
+    int port = 0; // 0: any free port, printed on start
+    QString configFile;
+    bool plainHttp = false;
+    QString certFile;
+    QString keyFile;
+    int threads = 64;
+    int readTimeoutSeconds = 5;
+};
+
+// The administration command line: boravia-server admin --data DIR set-block TEXT | lift-block
+// | reports
+struct AdminOptions {
+    QString dataDir;
+    QString command;
+    QString text;
+};
+
+// Both throw std::invalid_argument with a message for the user.
+ServeOptions parseServeOptions(const QStringList &args);
+AdminOptions parseAdminOptions(const QStringList &args);
+
+extern const char *const usageText;

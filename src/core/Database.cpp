@@ -1,0 +1,177 @@
+#include "core/Database.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+namespace core {
+
+DbError::DbError(int code, const QString &message)
+    : std::runtime_error(message.toStdString())
+    , resultCode(code)
+{
+}
+
+bool DbError::isFull() const
+{
+    return (resultCode & 0xff) == SQLITE_FULL;
+}
+
+namespace {
+[[noreturn]] void fail(sqlite3 *db, int code, const QString &what)
+{
+    const QString message
+        = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    throw DbError(db ? sqlite3_extended_errcode(db) : code, what + QStringLiteral(": ") + message);
+}
+} // namespace
+
+namespace detail {
+
+Statement::Statement(sqlite3 *connection, const QString &sql, const SqlValues &params)
+    : db(connection)
+{
+    if (!db)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("the connection is closed"));
+    const QByteArray utf8 = sql.toUtf8();
+    const char *tail = nullptr;
+    int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, &tail);
+    if (rc != SQLITE_OK)
+        fail(db, rc, QStringLiteral("cannot prepare \"%1\"").arg(sql));
+    QByteArray rest(tail ? tail : "");
+    if (!rest.replace(';', ' ').trimmed().isEmpty()) {
+        sqlite3_finalize(stmt);
+        throw DbError(SQLITE_MISUSE, QStringLiteral("more than one statement in \"%1\"").arg(sql));
+    }
+    if (params.size() != sqlite3_bind_parameter_count(stmt)) {
+        const int expected = sqlite3_bind_parameter_count(stmt);
+        sqlite3_finalize(stmt);
+        throw DbError(SQLITE_RANGE,
+                      QStringLiteral("\"%1\" takes %2 parameters, %3 given")
+                          .arg(sql)
+                          .arg(expected)
+                          .arg(params.size()));
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        const SqlValue &value = params[i];
+        if (std::holds_alternative<std::nullptr_t>(value))
+            rc = sqlite3_bind_null(stmt, i + 1);
+        else if (auto n = std::get_if<qint64>(&value))
+            rc = sqlite3_bind_int64(stmt, i + 1, *n);
+        else if (auto d = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(stmt, i + 1, *d);
+        else {
+            const QString &s = std::get<QString>(value);
+            // An explicit byte length: the text may hold NUL and is taken whole.
+            rc = sqlite3_bind_text16(stmt, i + 1, s.constData(), int(s.size() * sizeof(QChar)),
+                                     SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(db, rc, QStringLiteral("cannot bind parameter %1").arg(i + 1));
+        }
+    }
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt);
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail(db, rc, QStringLiteral("\"%1\" failed").arg(QString::fromUtf8(sqlite3_sql(stmt))));
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt);
+}
+
+QString Statement::columnName(int i) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt, i));
+}
+
+qint64 Statement::integer(int i) const
+{
+    return sqlite3_column_int64(stmt, i);
+}
+
+double Statement::real(int i) const
+{
+    return sqlite3_column_double(stmt, i);
+}
+
+QString Statement::text(int i) const
+{
+    // NULL gives a null string; the length comes from SQLite, not from a terminator.
+    const void *data = sqlite3_column_text16(stmt, i);
+    if (!data)
+        return QString();
+    const int bytes = sqlite3_column_bytes16(stmt, i);
+    return QString(static_cast<const QChar *>(data), bytes / qsizetype(sizeof(QChar)));
+}
+
+} // namespace detail
+
+QString placeholders(qsizetype n)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < n; ++i)
+        marks.append(QStringLiteral("?"));
+    return marks.join(QStringLiteral(", "));
+}
+
+void Connection::Closer::operator()(sqlite3 *db) const
+{
+    sqlite3_close_v2(db);
+}
+
+Connection::Connection(sqlite3 *handle)
+    : db(handle)
+{
+}
+
+Connection Connection::open(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connection connection(db); // closes db on failure too
+    if (rc != SQLITE_OK)
+        fail(db, rc, QStringLiteral("cannot open %1").arg(path));
+    sqlite3_extended_result_codes(db, 1);
+    return connection;
+}
+
+int Connection::executeWith(const QString &sql, const SqlValues &params)
+{
+    detail::Statement statement(db.get(), sql, params);
+    while (statement.step()) { }
+    return sqlite3_changes(db.get());
+}
+
+void Connection::executeScript(const QString &sql)
+{
+    if (!db)
+        throw DbError(SQLITE_MISUSE, QStringLiteral("the connection is closed"));
+    char *message = nullptr;
+    const int rc = sqlite3_exec(db.get(), sql.toUtf8().constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
+        sqlite3_free(message);
+        throw DbError(sqlite3_extended_errcode(db.get()), text);
+    }
+}
+
+void Connection::close()
+{
+    db.reset();
+}
+
+} // namespace core

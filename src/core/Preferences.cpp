@@ -1,0 +1,175 @@
+#include "core/Preferences.h"
+
+#include "core/Config.h"
+#include "core/GlobalGen.h"
+#include "engine/storage/DataFolder.h"
+
+namespace core {
+
+namespace {
+using Store = PrefKey::Store;
+using Type = PrefKey::Type;
+
+template<auto value> QVariant constant()
+{
+    return value;
+}
+QVariant empty()
+{
+    return QString();
+}
+QVariant puntiQuiz()
+{
+    return 0.1f;
+}
+// "DomandeQuiz" never stored: the default exam size of the state object.
+QVariant domandeQuiz()
+{
+    const GlobalGen *g = GlobalGen::instance();
+    return g ? g->NrDomandeQuiz_Def : GlobalGen::defaultNrDomandeQuiz_Def;
+}
+// The best result starts at the size of the quiz being closed.
+QVariant nrDomandeQuiz()
+{
+    const GlobalGen *g = GlobalGen::instance();
+    return g ? g->NrDomandeQuiz : GlobalGen::defaultNrDomandeQuiz;
+}
+} // namespace
+
+namespace Pref {
+const PrefKey SuonoON { "SuonoON", Store::Plain, Type::Bool, false, constant<1> };
+const PrefKey PuntiQuiz { "PuntiQuiz", Store::Plain, Type::Float, false, puntiQuiz };
+const PrefKey DomandeQuiz { "DomandeQuiz", Store::Plain, Type::Int, false, domandeQuiz };
+const PrefKey TempoQuiz { "TempoQuiz", Store::Plain, Type::Int, false, constant<60> };
+const PrefKey Last_Id_Concorso { "Last_Id_Concorso", Store::Plain, Type::String, false, empty };
+const PrefKey Last_Des_Concorso { "Last_Des_Concorso", Store::Plain, Type::String, false, empty };
+const PrefKey LastDbVer { "LastDbVer", Store::Plain, Type::Int, false, constant<0> };
+const PrefKey EscGiaFatEsa { "EscGiaFatEsa", Store::Plain, Type::Bool, false, constant<0> };
+// Written, never read: 0 stands for its missing default.
+const PrefKey EscGiaFat { "EscGiaFat", Store::Plain, Type::Bool, false, constant<0> };
+const PrefKey MostraStatInElenco { "MostraStatInElenco", Store::Plain, Type::Bool, false,
+                                   constant<0> };
+const PrefKey CurTe { "CurTe", Store::Plain, Type::Int, false, constant<2> };
+const PrefKey MessaggioBlocco { "MessaggioBlocco", Store::Plain, Type::String, false, empty };
+const PrefKey RecLight { "RecLight", Store::Plain, Type::Bool, false, constant<1> };
+const PrefKey ContRichiestaFb { "ContRichiestaFb", Store::Plain, Type::Int, false, constant<0> };
+const PrefKey SimulazioniEseguite { "SimulazioniEseguite", Store::Plain, Type::Int, true,
+                                    constant<0> };
+const PrefKey SchedeEsame { "SchedeEsame", Store::Plain, Type::Int, true, constant<0> };
+const PrefKey SchedePro { "SchedePro", Store::Plain, Type::Int, true, constant<0> };
+const PrefKey RstStatEff { "RstStatEff", Store::Plain, Type::Int, true, constant<0> };
+const PrefKey MigliorPunteggio { "MigliorPunteggio", Store::Protected, Type::Int, false,
+                                 nrDomandeQuiz };
+const PrefKey MigliorPunteggioVolte { "MigliorPunteggioVolte", Store::Protected, Type::Int, false,
+                                      constant<0> };
+
+const QList<const PrefKey *> &all()
+{
+    static const QList<const PrefKey *> keys {
+        &SuonoON,
+        &PuntiQuiz,
+        &DomandeQuiz,
+        &TempoQuiz,
+        &Last_Id_Concorso,
+        &Last_Des_Concorso,
+        &LastDbVer,
+        &EscGiaFatEsa,
+        &EscGiaFat,
+        &MostraStatInElenco,
+        &CurTe,
+        &MessaggioBlocco,
+        &RecLight,
+        &ContRichiestaFb,
+        &SimulazioniEseguite,
+        &SchedeEsame,
+        &SchedePro,
+        &RstStatEff,
+        &MigliorPunteggio,
+        &MigliorPunteggioVolte,
+    };
+    return keys;
+}
+} // namespace Pref
+
+engine::PlainStore Preferenze::plain()
+{
+    return engine::PlainStore(engine::DataFolder::filePath(QStringLiteral("preferences.json")));
+}
+
+engine::ProtectedStore Preferenze::protetto()
+{
+    return engine::ProtectedStore(
+        engine::DataFolder::filePath(QStringLiteral("protected-preferences.json")),
+        Config::current().ProtectedStoreKey.toUtf8());
+}
+
+namespace {
+// Integers and booleans share the integer entries of both stores.
+int readInteger(const PrefKey &key, const QString &id)
+{
+    const int fallback = key.defaultValue().toInt();
+    return key.store == Store::Plain ? Preferenze::plain().getInt(key.name(id), fallback)
+                                     : Preferenze::protetto().getInt(key.name(id), fallback);
+}
+bool writeInteger(const PrefKey &key, int value, const QString &id)
+{
+    return key.store == Store::Plain ? Preferenze::plain().setInt(key.name(id), value)
+                                     : Preferenze::protetto().setInt(key.name(id), value);
+}
+} // namespace
+
+int Preferenze::getInt(const PrefKey &key, const QString &batteryId)
+{
+    Q_ASSERT(key.type == Type::Int);
+    return readInteger(key, batteryId);
+}
+
+bool Preferenze::getBool(const PrefKey &key, const QString &batteryId)
+{
+    Q_ASSERT(key.type == Type::Bool);
+    return readInteger(key, batteryId) != 0;
+}
+
+float Preferenze::getFloat(const PrefKey &key, const QString &batteryId)
+{
+    Q_ASSERT(key.type == Type::Float);
+    const float fallback = key.defaultValue().toFloat();
+    return key.store == Store::Plain ? plain().getFloat(key.name(batteryId), fallback)
+                                     : protetto().getFloat(key.name(batteryId), fallback);
+}
+
+QString Preferenze::getString(const PrefKey &key, const QString &batteryId)
+{
+    Q_ASSERT(key.type == Type::String);
+    const QString fallback = key.defaultValue().toString();
+    return key.store == Store::Plain ? plain().getString(key.name(batteryId), fallback)
+                                     : protetto().getString(key.name(batteryId), fallback);
+}
+
+bool Preferenze::setInt(const PrefKey &key, int value, const QString &batteryId)
+{
+    Q_ASSERT(key.type == Type::Int);
+    return writeInteger(key, value, batteryId);
+}
+
+bool Preferenze::setBool(const PrefKey &key, bool value, const QString &batteryId)
+{
+    Q_ASSERT(key.type == Type::Bool);
+    return writeInteger(key, value ? 1 : 0, batteryId);
+}
+
+bool Preferenze::setFloat(const PrefKey &key, float value, const QString &batteryId)
+{
+    Q_ASSERT(key.type == Type::Float);
+    return key.store == Store::Plain ? plain().setFloat(key.name(batteryId), value)
+                                     : protetto().setFloat(key.name(batteryId), value);
+}
+
+bool Preferenze::setString(const PrefKey &key, const QString &value, const QString &batteryId)
+{
+    Q_ASSERT(key.type == Type::String);
+    return key.store == Store::Plain ? plain().setString(key.name(batteryId), value)
+                                     : protetto().setString(key.name(batteryId), value);
+}
+
+} // namespace core

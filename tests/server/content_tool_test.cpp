@@ -1,0 +1,186 @@
+// The content tool: its refusals name the file and the question; the synthetic generator is
+// deterministic; the real content passes.
+#include "Library.h"
+#include "ServerProcess.h"
+#include "Synthetic.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+void write(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// A copy of the fixture content with one file replaced.
+void copyFixture(const QString &to)
+{
+    const QDir from(fixture::contentDir());
+    for (const QString &relative :
+         { QStringLiteral("catalogue.json"), QStringLiteral("batterie/1011/DCOST.json"),
+           QStringLiteral("batterie/1011/STO.json"), QStringLiteral("img/123.png"),
+           QStringLiteral("img2059995/2060001.png") }) {
+        QFile source(from.filePath(relative));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << relative.toStdString();
+        write(QDir(to).filePath(relative), source.readAll());
+    }
+}
+
+QByteArray question(const char *testo, const char *risposte, int corretta, qint64 id = 42,
+                    const char *immagine = "")
+{
+    return QStringLiteral(
+               R"({ "id": %1, "testo": "%2", "immagine": "%3", "risposte": [%4], "corretta": %5 })")
+        .arg(id)
+        .arg(QString::fromUtf8(testo), QString::fromUtf8(immagine), QString::fromUtf8(risposte))
+        .arg(corretta)
+        .toUtf8();
+}
+
+} // namespace
+
+TEST(ContentTool, RefusesBrokenContentNamingFileAndQuestion)
+{
+    const QByteArray good = question("Domanda buona?", R"("a", "b", "c")", 1, 41);
+    const struct {
+        const char *name;
+        const char *file; // replaced in the fixture copy
+        QByteArray text;
+        const char *expected; // in the message, besides the file name
+    } cases[] = {
+        { "field separator in the text", "batterie/1011/DCOST.json",
+          "[" + question("Vero|@falso?", R"("a", "b", "c")", 1) + "]",
+          "question 42: text holds a separator" },
+        { "record separator in an answer", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a§#]", "b", "c")", 1) + "]",
+          "question 42: text holds a separator" },
+        { "right answer beyond the answers", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 4) + "]",
+          "question 42: right answer 4 is not one of its 3 answers" },
+        { "right answer zero", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "c", "d")", 0) + "]",
+          "question 42: right answer 0" },
+        { "two answers", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b")", 1) + "]", "question 42: needs 3 to 5 answers" },
+        { "duplicate id in a battery", "batterie/1011/STO.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 1, 10110101) + "]",
+          "question 10110101: duplicate id in battery 1011" },
+        { "duplicate id across batteries", "batterie/1012/GEO.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 1, 10110201) + "]",
+          "question 10110201: id already used in batterie/1011/STO.json" },
+        { "missing picture", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 1, 42, "999.png") + "]",
+          "question 42: picture img/999.png is missing" },
+        { "lone surrogate", "batterie/1011/DCOST.json",
+          "[" + question(R"(Rotto \ud800?)", R"("a", "b", "c")", 1) + "]",
+          "question 42: text holds a lone surrogate" },
+        { "subject not of the competition", "batterie/1011/GEO.json", "[" + good + "]",
+          "GEO is not a subject of competition 1011" },
+        { "unknown competition folder", "batterie/7777/STO.json", "[" + good + "]",
+          "no competition with this id" },
+        { "picture in the wrong folder", "img/2060002.png", "png",
+          "the picture folder rule puts this name in img2059995/" },
+        { "unsafe competition id", "catalogue.json",
+          R"({ "enti": [ { "id": "E", "name": "Ente" } ], "materie": [],
+               "concorsi": [ { "id": "../x", "id_ente": "E", "name": "n", "anno": "2020",
+                               "complete_name": "c", "materie": [] } ] })",
+          "concorso: id \"../x\" must be" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        copyFixture(dir.path());
+        write(dir.filePath(QString::fromUtf8(c.file)), c.text);
+        try {
+            content::loadLibrary(dir.path());
+            ADD_FAILURE() << "accepted";
+        } catch (const content::ContentError &e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.expected), std::string::npos) << message;
+            // the file named is the one at fault (a folder for an unknown competition)
+            const std::string where = std::string(c.file) == "batterie/7777/STO.json"
+                ? "batterie/7777: "
+                : std::string(c.file) + ": ";
+            EXPECT_NE(message.find(where), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(ContentTool, CommandLineChecksAndBuilds)
+{
+    const QString tool = fixture::binDir() + QStringLiteral("/boravia-content");
+    const auto good = fixture::run(tool, { QStringLiteral("check"), fixture::contentDir() });
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_TRUE(good.out.contains(QStringLiteral("2 competitions, 5 questions, 2 pictures")))
+        << good.out.toStdString();
+
+    QTemporaryDir dir;
+    copyFixture(dir.path());
+    write(dir.filePath(QStringLiteral("batterie/1011/STO.json")),
+          "[" + question("Vero|@falso?", R"("a", "b", "c")", 1, 77) + "]");
+    const auto bad = fixture::run(tool, { QStringLiteral("check"), dir.path() });
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("refused: ")));
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("batterie/1011/STO.json: question 77")))
+        << bad.err.toStdString();
+
+    // a refused folder never replaces a database built before
+    const QString db = dir.filePath(QStringLiteral("server.db"));
+    EXPECT_EQ(fixture::run(tool, { QStringLiteral("build-server-db"), fixture::contentDir(), db })
+                  .exitCode,
+              0);
+    const qint64 size = QFileInfo(db).size();
+    EXPECT_EQ(fixture::run(tool, { QStringLiteral("build-server-db"), dir.path(), db }).exitCode,
+              1);
+    EXPECT_EQ(QFileInfo(db).size(), size);
+    EXPECT_FALSE(QFileInfo::exists(db + QStringLiteral(".new")));
+
+    EXPECT_EQ(fixture::run(tool,
+                           { QStringLiteral("generate"), QStringLiteral("--questions"),
+                             QStringLiteral("0"), dir.path() })
+                  .exitCode,
+              2);
+}
+
+TEST(ContentTool, SyntheticBatteriesAreDeterministicAndValid)
+{
+    const content::Library a = content::syntheticLibrary(2000, 7);
+    const content::Library b = content::syntheticLibrary(2000, 7);
+    const content::Library other = content::syntheticLibrary(2000, 8);
+    ASSERT_EQ(a.domande.size(), 2000);
+    bool differs = false;
+    QSet<int> answerCounts;
+    for (qsizetype i = 0; i < a.domande.size(); ++i) {
+        EXPECT_EQ(a.domande[i].testo, b.domande[i].testo);
+        EXPECT_EQ(a.domande[i].risposte, b.domande[i].risposte);
+        EXPECT_EQ(a.domande[i].corretta, b.domande[i].corretta);
+        differs = differs || a.domande[i].testo != other.domande[i].testo;
+        answerCounts.insert(int(a.domande[i].risposte.size()));
+    }
+    EXPECT_TRUE(differs) << "the seed matters";
+    EXPECT_EQ(answerCounts, QSet<int>({ 3, 4, 5 }));
+
+    // written as a content folder, it passes every check and reads back the same
+    QTemporaryDir dir;
+    content::writeContentFolder(a, dir.path());
+    const content::Library read = content::loadLibrary(dir.path());
+    ASSERT_EQ(read.domande.size(), a.domande.size());
+    for (qsizetype i = 0; i < a.domande.size(); ++i) {
+        EXPECT_EQ(read.domande[i].id, a.domande[i].id);
+        EXPECT_EQ(read.domande[i].testo, a.domande[i].testo);
+    }
+}
+
+TEST(ContentTool, TheProjectsContentPassesEveryCheck)
+{
+    const content::Library library
+        = content::loadLibrary(fixture::sourceDir() + QStringLiteral("/content"));
+    EXPECT_GE(library.catalogue.concorsi.size(), 10);
+    EXPECT_GE(library.catalogue.materie.size(), 25);
+}

@@ -1,0 +1,90 @@
+#include "ServerDatabase.h"
+
+#include "Sqlite.h"
+
+#include <QFile>
+#include <cstdio>
+
+namespace content {
+
+namespace {
+
+const char *const schema = R"(
+        CREATE TABLE CONCORSI (id TEXT PRIMARY KEY, id_ente TEXT, ente TEXT, name TEXT,
+                               anno TEXT, complete_name TEXT);
+        CREATE TABLE MATERIE_CONCORSI (id TEXT PRIMARY KEY, name TEXT, id_materia TEXT,
+                                       id_concorso TEXT, ente TEXT, concorso TEXT, anno TEXT,
+                                       sel INTEGER, posizione INTEGER);
+        CREATE TABLE DOMANDE (_id INTEGER PRIMARY KEY, idconcorso TEXT NOT NULL,
+                              idmateria TEXT NOT NULL, testo TEXT, immagine TEXT,
+                              risposta1 TEXT, risposta2 TEXT, risposta3 TEXT, risposta4 TEXT,
+                              risposta5 TEXT, corretta INTEGER, posizione INTEGER);
+        CREATE INDEX DOMANDE_BATTERIA ON DOMANDE (idconcorso, idmateria, posizione);
+        CREATE TABLE IMMAGINI (percorso TEXT PRIMARY KEY, dati BLOB);
+    )";
+
+void writeTables(sqlite::Database &db, const Library &library)
+{
+    db.exec(schema);
+    db.exec("BEGIN");
+    sqlite::Statement concorso(db.handle(), "INSERT INTO CONCORSI VALUES (?,?,?,?,?,?)");
+    for (const Concorso &c : library.catalogue.concorsi) {
+        concorso.bind(1, c.id).bind(2, c.idEnte).bind(3, library.catalogue.ente(c.idEnte)->name);
+        concorso.bind(4, c.name).bind(5, c.anno).bind(6, c.completeName).step();
+        concorso.reset();
+    }
+    sqlite::Statement materia(db.handle(),
+                              "INSERT INTO MATERIE_CONCORSI VALUES (?,?,?,?,?,?,?,?,?)");
+    qint64 position = 0;
+    for (const MateriaConcorsoRow &r : materieConcorsi(library.catalogue)) {
+        materia.bind(1, r.id).bind(2, r.name).bind(3, r.idMateria).bind(4, r.idConcorso);
+        materia.bind(5, r.ente).bind(6, r.concorso).bind(7, r.anno).bind(8, qint64(r.sel));
+        materia.bind(9, position++).step();
+        materia.reset();
+    }
+    sqlite::Statement domanda(db.handle(), "INSERT INTO DOMANDE VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
+    position = 0;
+    for (const Domanda &d : library.domande) {
+        domanda.bind(1, d.id).bind(2, d.idConcorso).bind(3, d.idMateria).bind(4, d.testo);
+        domanda.bind(5, d.immagine);
+        for (int i = 0; i < 5; ++i)
+            domanda.bind(6 + i, d.risposte.value(i));
+        domanda.bind(11, qint64(d.corretta)).bind(12, position++).step();
+        domanda.reset();
+    }
+    sqlite::Statement immagine(db.handle(), "INSERT INTO IMMAGINI VALUES (?,?)");
+    for (const Picture &p : library.pictures) {
+        immagine.bind(1, p.path).bind(2, p.data).step();
+        immagine.reset();
+    }
+    db.exec("COMMIT");
+}
+
+} // namespace
+
+void writeServerDatabase(const Library &library, const QString &databasePath)
+{
+    const QString aside = databasePath + QStringLiteral(".new");
+    QFile::remove(aside);
+    try {
+        sqlite::Database db(aside, sqlite::Database::Mode::Create);
+        db.exec("PRAGMA journal_mode=DELETE");
+        writeTables(db, library);
+    } catch (...) {
+        QFile::remove(aside);
+        throw;
+    }
+    if (std::rename(QFile::encodeName(aside).constData(),
+                    QFile::encodeName(databasePath).constData())
+        != 0) {
+        QFile::remove(aside);
+        throw ContentError((databasePath + QStringLiteral(": cannot be replaced")).toStdString());
+    }
+}
+
+void buildServerDatabase(const QString &contentDir, const QString &databasePath)
+{
+    writeServerDatabase(loadLibrary(contentDir), databasePath);
+}
+
+} // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Library.h"
+
+#include <QString>
+
+namespace content {
+
+// Writes the server's content database (catalogue, questions with their answers in plain
+// text, pictures) to databasePath, replacing any earlier one atomically: it is written aside
+// and renamed into place. Throws ContentError or sqlite::Error.
+void writeServerDatabase(const Library &library, const QString &databasePath);
+
+// loadLibrary() then writeServerDatabase().
+void buildServerDatabase(const QString &contentDir, const QString &databasePath);
+
+} // namespace content
