@@ -1,13 +1,15 @@
 #include "PlaceholderStartup.h"
 #include "Scenes.h"
 #include "ScriptRunner.h"
-#include "ShellConfiguration.h"
 #include "ShellOptions.h"
+#include "core/Config.h"
+#include "core/GlobalGen.h"
 #include "engine/log/DiagnosticLog.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/QtAudio.h"
 #include "engine/services/QtNetwork.h"
 #include "engine/storage/DataFolder.h"
+#include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
 #include "presentation/QmlTypes.h"
 
@@ -19,11 +21,11 @@
 #include <cstdio>
 
 namespace {
-engine::Services desktopServices(const ShellConfiguration &config)
+engine::Services desktopServices(const core::Config &config)
 {
     engine::Services services;
     services.network
-        = std::make_unique<engine::QtNetwork>(engine::NetworkSettings { 20000, config.caFile });
+        = std::make_unique<engine::QtNetwork>(engine::NetworkSettings { 20000, config.CaFile });
     services.audio = std::make_unique<engine::QtAudio>();
     services.browser = std::make_unique<engine::DesktopBrowser>();
     services.device = std::make_unique<engine::Device>();
@@ -52,11 +54,9 @@ int main(int argc, char *argv[])
         engine::DataFolder::setPath(options.dataDir);
     engine::DiagnosticLog::install(engine::DataFolder::filePath(QStringLiteral("boravia.log")));
 
-    const ShellConfiguration config = ShellConfiguration::load(options.configFile);
-    if (!config.error.isEmpty()) {
-        std::fprintf(stderr, "boravia: %s\n", qPrintable(config.error));
-        return 2;
-    }
+    // The packaged configuration, overridden key by key by --config (a bad file is logged).
+    core::Config::setCurrent(core::Config::load(options.configFile));
+    const core::Config &config = core::Config::current();
 
     std::vector<ScriptRunner::Step> script;
     if (!options.scriptFile.isEmpty()) {
@@ -78,8 +78,10 @@ int main(int argc, char *argv[])
     presentation::registerQmlTypes();
     engine::Engine engine(desktopServices(config));
     registerScenes(engine.registry());
-    // Until GlobalGen feeds it, the sound switch is on and the volume is the configured one.
-    static presentation::FixedSoundSettings soundSettings(true, config.volume);
+    // The state that outlives scenes; the start-up screen's own create() finds this one.
+    core::GlobalGen *state = core::GlobalGen::create(&engine);
+    presentation::setSoundClips(*state);
+    static presentation::GlobalGenSoundSettings soundSettings;
     presentation::MySoundPlayer::create(engine, soundSettings);
 
     QQuickWindow window;

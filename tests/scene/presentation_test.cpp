@@ -1,9 +1,11 @@
 #include "LogCapture.h"
 #include "SceneTester.h"
+#include "core/GlobalGen.h"
 #include "engine/scene/WindowInput.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/ui/Label.h"
 #include "presentation/AdattaCameraSuDispositivo.h"
+#include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
 #include "presentation/QmlTypes.h"
 #include "presentation/SoundClips.h"
@@ -225,4 +227,23 @@ TEST(CameraFittingScene, ATallScreenShowsMoreHeightAndKeepsTheWidth)
     EXPECT_NEAR(tester.engine().stage()->width(), 405, 0.5);
     EXPECT_NEAR(tester.engine().stage()->height(), 877.5, 0.5);
     tester.screenshot("presentation-tall.png");
+}
+
+TEST(GlobalGenSoundSettings, ThePlayerHearsTheLiveStateAtEveryPlay)
+{
+    RecordingAudio audio;
+    presentation::GlobalGenSoundSettings settings;
+    MySoundPlayer player(audio, settings);
+    player.Play(presentation::clips::SuonoOK); // no state yet: silent
+    EXPECT_TRUE(audio.events().isEmpty());
+
+    core::GlobalGen state;
+    presentation::setSoundClips(state);
+    state.Volume = 0.4f;
+    player.Play(state.SuonoErrore);
+    ASSERT_EQ(audio.clipsPlayed(), QList<engine::SoundClip>({ presentation::clips::SuonoErrore }));
+    EXPECT_NEAR(audio.events().last().volume, 0.4, 1e-6);
+    state.SuonoON = false;
+    player.Play(state.SuonoOK);
+    EXPECT_EQ(audio.clipsPlayed().size(), 1);
 }
