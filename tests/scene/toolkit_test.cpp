@@ -40,6 +40,11 @@ public:
         action("TemaCambiato", [this] { themes.append(find("OggettoSkin").selection()); });
     }
     void created() override { order.append("created"); }
+    void update() override
+    {
+        if (engine().backKey().wentDown(scheduler().frameCount()))
+            ++backPresses;
+    }
     void started() override { order.append("started"); }
 
     engine::Step closeLater()
@@ -52,6 +57,7 @@ public:
     int confirmed = 0;
     int soundChanges = 0;
     int nameChanges = 0;
+    int backPresses = 0;
     QStringList themes;
     QStringList order;
 };
@@ -474,4 +480,12 @@ TEST_F(Toolkit, ObjectsKeptByTheEngineOutliveScenesAndASecondInstanceGoes)
     EXPECT_EQ(alive, 1);
     tester.load("Gallery");
     EXPECT_EQ(tester.engine().held<Player>(), first);
+}
+
+TEST_F(Toolkit, EscapeIsTheBackKeySeenOnceByThePerFrameStep)
+{
+    tester.pressBack();
+    tester.frames(3);
+    EXPECT_EQ(gallery->backPresses, 1);
+    EXPECT_FALSE(tester.engine().backKey().isDown());
 }
