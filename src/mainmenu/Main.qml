@@ -301,7 +301,7 @@ Node {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
                 radius: 15
-                color: "#cc101216"
+                color: "#f21a1d24"
                 borderColor: "#55ffffff"
                 borderWidth: 1
                 text: "Cruscotto"

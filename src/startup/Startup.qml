@@ -69,7 +69,7 @@ Node {
             wrap: true
             fontSize: 17
             color: "white"
-            text: "Preparati ai concorsi pubblici\ncon quiz, simulazioni d'esame e statistiche"
+            text: "Preparati ai concorsi pubblici\ncon quiz e simulazioni d'esame"
         }
     }
 
