@@ -19,4 +19,11 @@ build/bin/boravia-server "${server_args[@]}" &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true' EXIT
 
+# The application asks for its configuration document at once: wait until the server listens.
+for _ in $(seq 50); do
+  if (exec 3<>/dev/tcp/127.0.0.1/8443) 2>/dev/null; then break; fi
+  kill -0 "$server_pid" 2>/dev/null || { echo "boravia-server did not start" >&2; exit 1; }
+  sleep 0.2
+done
+
 build/bin/boravia --data-dir run/app-data "$@"
