@@ -9,7 +9,10 @@ QString NomeDB(const QString &idConcorso)
     return QStringLiteral("basedati_") + idConcorso + QStringLiteral(".db");
 }
 
-bool BatteriaPersonalizzata(const QString &id) { return id.startsWith(QStringLiteral("pers_")); }
+bool BatteriaPersonalizzata(const QString &id)
+{
+    return id.startsWith(QStringLiteral("pers_"));
+}
 
 QString NoSSL(const QString &address)
 {

@@ -16,8 +16,8 @@ TEST(Names, PersonalBatteryPrefixIsExactAndCaseSensitive)
     const struct {
         const char *id;
         bool personal;
-    } cases[] = { { "", false }, { "pers", false }, { "pers_", true }, { "pers_abc", true },
-        { "Pers_abc", false }, { "xpers_", false } };
+    } cases[] = { { "", false },        { "pers", false },     { "pers_", true },
+                  { "pers_abc", true }, { "Pers_abc", false }, { "xpers_", false } };
     for (const auto &c : cases)
         EXPECT_EQ(BatteriaPersonalizzata(QString::fromUtf8(c.id)), c.personal) << c.id;
 }

@@ -8,7 +8,11 @@
 // check the exact texts the system logs.
 class LogCapture {
 public:
-    LogCapture() { previous = qInstallMessageHandler(&LogCapture::handle); active() = this; }
+    LogCapture()
+    {
+        previous = qInstallMessageHandler(&LogCapture::handle);
+        active() = this;
+    }
     ~LogCapture()
     {
         qInstallMessageHandler(previous);

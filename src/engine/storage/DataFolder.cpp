@@ -6,11 +6,11 @@
 namespace engine {
 
 namespace {
-    QString &current()
-    {
-        static QString folder;
-        return folder;
-    }
+QString &current()
+{
+    static QString folder;
+    return folder;
+}
 } // namespace
 
 QString DataFolder::path()
@@ -27,6 +27,9 @@ void DataFolder::setPath(const QString &folder)
     current() = QDir::cleanPath(QDir(folder).absolutePath());
 }
 
-QString DataFolder::filePath(const QString &name) { return path() + QLatin1Char('/') + name; }
+QString DataFolder::filePath(const QString &name)
+{
+    return path() + QLatin1Char('/') + name;
+}
 
 } // namespace engine
