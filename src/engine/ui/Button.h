@@ -7,7 +7,7 @@ namespace engine::ui {
 // A sprite that calls its action when tapped, with an optional caption. Disabled (`enabled:
 // false`) it looks faded and takes no touches; not clickable it keeps its look but a tap does
 // nothing. A button without a name of its own carries its action's name.
-class Button : public Sprite {
+class Button : public engine::ui::Sprite {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

@@ -7,7 +7,7 @@ namespace engine::ui {
 // Lays its children out in rows from the top, in order, when told to (reposition) and once when
 // it is built: in cells of a fixed size, or, with cellHeight 0, one under the other at their own
 // heights (a table). Inactive children take no room. The grid's height follows its content.
-class Grid : public Node {
+class Grid : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY layoutChanged)

@@ -9,7 +9,7 @@ namespace engine::ui {
 
 // A one-line text field. Its change event runs on every change of the text, typed or set by
 // code (the search list relies on a cleared text raising it).
-class Input : public Node {
+class Input : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

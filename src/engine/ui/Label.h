@@ -9,7 +9,7 @@ namespace engine::ui {
 
 // Text with the colour markup and links of Markup.h. `color` is the colour of text that the
 // markup does not colour.
-class Label : public Node {
+class Label : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

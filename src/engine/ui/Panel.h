@@ -6,7 +6,7 @@ namespace engine::ui {
 
 // A node that clips what it holds: to its own bounds, or to a clipping rectangle given by its
 // centre (offset from the panel's centre, y up) and size, in layout pixels.
-class Panel : public Node {
+class Panel : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QRectF clipRegion READ clipRegion WRITE setClipRegion NOTIFY clipRegionChanged)

@@ -10,7 +10,7 @@ namespace engine::ui {
 
 // A field showing the chosen entry; a tap opens the list of entries over the screen and a tap
 // on one chooses it. Choosing (or setting by code) a different value raises the change event.
-class PopupList : public Node {
+class PopupList : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QStringList items READ items WRITE setItems NOTIFY itemsChanged)

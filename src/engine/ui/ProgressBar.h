@@ -8,7 +8,7 @@ namespace engine::ui {
 
 // A bar filled from the left by `value` (0 to 1). Its children (a label showing a percentage,
 // for instance) are the screen's own.
-class ProgressBar : public Node {
+class ProgressBar : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)
@@ -42,7 +42,7 @@ private:
 };
 
 // A progress bar the user can drag.
-class Slider : public ProgressBar {
+class Slider : public engine::ui::ProgressBar {
     Q_OBJECT
     QML_ELEMENT
 

@@ -11,7 +11,7 @@ class ScrollBar;
 // A clipped view that scrolls its first child (a grid, a label, a wrap list) up and down by
 // dragging or the mouse wheel. `offset` is how far the content has moved up, in layout pixels;
 // 0 is the start. A drag that starts on a button inside takes the touch from it.
-class ScrollView : public Node {
+class ScrollView : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal offset READ offset WRITE scrollTo NOTIFY scrolled)
@@ -66,7 +66,7 @@ private:
 };
 
 // The scroll bar of a scroll view: `value` 0 at the start, 1 at the end; setting it scrolls.
-class ScrollBar : public Node {
+class ScrollBar : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal value READ value WRITE setValue NOTIFY valueChanged)

@@ -11,7 +11,7 @@ namespace engine::ui {
 // A tinted picture ("Img/Sprites/" + spriteName) or, without one, a rounded shape in the tint
 // colour. The fill amount (0 to 1) shows part of it: linearly for bars, as a pie wedge for
 // radial fills.
-class Sprite : public Node {
+class Sprite : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)

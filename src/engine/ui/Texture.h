@@ -9,7 +9,7 @@ namespace engine::ui {
 
 // A picture from the package ("Img/…" path) or from bytes (a downloaded picture), stretched to
 // the widget's size unless `keepAspect`.
-class Texture : public Node {
+class Texture : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY pictureChanged)

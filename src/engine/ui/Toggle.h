@@ -9,7 +9,7 @@ namespace engine::ui {
 // A check box or switch. Toggles that share a non-zero `group` are exclusive: turning one on
 // turns the others off, and a tap cannot turn the one that is on off. Every change of value
 // raises the change event unless the code that sets it asks for silence.
-class Toggle : public Node {
+class Toggle : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool value READ value WRITE setValue NOTIFY valueChanged)

@@ -8,7 +8,7 @@ namespace engine::ui {
 // plays the closing one (it fades and shrinks, and the screen hides it afterwards). Other
 // trigger names are announced through `triggered` for animations of the screen's own.
 // Animations run on the engine's frames.
-class Window : public Node {
+class Window : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool animated READ animated WRITE setAnimated NOTIFY animatedChanged)

@@ -12,7 +12,7 @@ namespace engine::ui {
 // sight moves to the other end and the row callback fills it again with
 // (row, wrapIndex = its place among the rows, realIndex = its new list position). With a lowest
 // position below the highest, rows never go outside that range and the scroll stops there.
-class WrapList : public Node {
+class WrapList : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal itemSize READ itemSize WRITE setItemSize NOTIFY rangeChanged)
