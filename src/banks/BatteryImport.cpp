@@ -30,7 +30,17 @@ BatteryImport::BatteryImport(core::Connection battery, QStringList records, int 
     , records(std::move(records))
     , count(count)
     , chiave(std::move(chiave))
+    , savepoint(db, QStringLiteral("SAVEPOINT domanda"))
+    , insertStatement(db, insertRisposta)
+    , release(db, QStringLiteral("RELEASE domanda"))
 {
+    // A commit in the rollback journal syncs the disk two or three times, far longer than the
+    // slice's inserts, and a phone's storage syncs slowly. The write-ahead log with NORMAL
+    // syncing commits without a sync and can lose, on a power cut, only the last slices of a
+    // battery that is not registered yet; the file is never left broken. The log is folded
+    // back once it holds 4000 pages (16 MB at most beside the file) and at the end.
+    db.executeScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                                    "PRAGMA wal_autocheckpoint = 4000;"));
 }
 
 bool BatteryImport::handBackAt(int i) const
@@ -53,6 +63,7 @@ BatteryImport::Stato BatteryImport::step()
                 insert(next);
         }
         commit();
+        finish();
         return Stato::Finita;
     } catch (const core::DbError &error) {
         // Only a full storage gets this far: the slice goes, and the battery with it.
@@ -72,13 +83,13 @@ void BatteryImport::insert(int i)
         return;
     }
     begin();
-    db.execute(QStringLiteral("SAVEPOINT domanda"));
+    savepoint.run();
     try {
-        db.execute(insertRisposta, q->id, q->idMateria, q->testo, q->immagine,
-                   core::EncryptDecrypt(q->risposte[0], chiave), q->risposte[1],
-                   core::EncryptDecrypt(q->risposte[2], chiave), q->risposte[3], q->risposte[4],
-                   q->corretta, q->idConcorso);
-        db.execute(QStringLiteral("RELEASE domanda"));
+        insertStatement.run(q->id, q->idMateria, q->testo, q->immagine,
+                            core::EncryptDecrypt(q->risposte[0], chiave), q->risposte[1],
+                            core::EncryptDecrypt(q->risposte[2], chiave), q->risposte[3],
+                            q->risposte[4], q->corretta, q->idConcorso);
+        release.run();
         ++inserted;
     } catch (const core::DbError &error) {
         if (error.isFull())
@@ -94,7 +105,7 @@ void BatteryImport::insert(int i)
             return;
         }
         db.execute(QStringLiteral("ROLLBACK TO domanda"));
-        db.execute(QStringLiteral("RELEASE domanda"));
+        release.run();
     }
 }
 
@@ -123,6 +134,13 @@ void BatteryImport::commit()
         rollback();
     }
     sliceStart = inserted;
+}
+
+// Back to the rollback journal the battery files use everywhere else: the log is folded into
+// the file, synced, and removed.
+void BatteryImport::finish()
+{
+    db.executeScript(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"));
 }
 
 void BatteryImport::rollback()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banks/PreparedStatement.h"
 #include "core/Database.h"
 
 #include <QString>
@@ -43,6 +44,7 @@ private:
     void begin();
     void commit();
     void rollback();
+    void finish();
 
     core::Connection db;
     QStringList records;
@@ -55,6 +57,9 @@ private:
     int inserted = 0;
     int skipped = 0;
     int sliceStart = 0; // inserted before the open transaction
+    PreparedStatement savepoint;
+    PreparedStatement insertStatement;
+    PreparedStatement release;
 };
 
 } // namespace banks

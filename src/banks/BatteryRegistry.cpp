@@ -54,10 +54,10 @@ bool eliminaFileBatteria(const QString &id)
     bool removed = true;
     for (const QString &path :
          { fileBatteria(id), fileBatteria(id) + QStringLiteral("-journal") }) {
-        QFile file(path);
-        if (file.exists() && !file.remove()) {
+        QFile one(path);
+        if (one.exists() && !one.remove()) {
             qCWarning(lcBanks).noquote()
-                << QStringLiteral("%1 cannot be deleted: %2").arg(path, file.errorString());
+                << QStringLiteral("%1 cannot be deleted: %2").arg(path, one.errorString());
             removed = false;
         }
     }

@@ -32,9 +32,9 @@ std::optional<core::Connection> apriBatteria(const QString &id);
 
 // The path of a battery's database file.
 QString fileBatteria(const QString &id);
-// Deletes a battery's file (a missing one is no error) together with a rollback journal left
-// beside it, which SQLite would otherwise play into a later file of the same name. False when
-// a file exists and cannot be removed.
+// Deletes a battery's file (a missing one is no error) together with the journal or log files
+// left beside it, which SQLite would otherwise play into a later file of the same name. False
+// when a file exists and cannot be removed.
 bool eliminaFileBatteria(const QString &id);
 
 // The current battery, as the plain preferences "Last_Id_Concorso" and "Last_Des_Concorso"

@@ -7,6 +7,7 @@
 #include "core/Scrambling.h"
 #include "wire/Encoding.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 using namespace banks;
@@ -15,6 +16,17 @@ using Stato = BatteryImport::Stato;
 namespace {
 
 const QString chiave = QStringLiteral("chiave-di-prova");
+
+struct JournalMode {
+    QString journal_mode;
+    static const auto &columns()
+    {
+        static const std::array<core::Column<JournalMode>, 1> c { {
+            core::column<&JournalMode::journal_mode>("journal_mode"),
+        } };
+        return c;
+    }
+};
 
 class Import : public BanksFixture {
 protected:
@@ -135,6 +147,13 @@ TEST_F(Import, EveryQuestionIsStoredWithAnswersOneAndThreeScrambled)
         "SELECT COUNT(*) AS Count FROM RISPOSTE WHERE commento IS NULL AND indice IS NULL AND "
         "preferito IS NULL AND selezionato IS NULL"));
     EXPECT_EQ(untouched.first().Count, 12);
+    // and the file is back in the rollback journal, with no log left beside it
+    EXPECT_EQ(import.battery()
+                  .query<JournalMode>(QStringLiteral("PRAGMA journal_mode"))
+                  .first()
+                  .journal_mode,
+              QStringLiteral("delete"));
+    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011")) + QStringLiteral("-wal")));
 }
 
 TEST_F(Import, BarMovesEveryTenRecordsAndReachesOne)
@@ -170,22 +189,23 @@ TEST_F(Import, BarMovesEveryTenRecordsAndReachesOne)
 
 TEST_F(Import, EachSliceIsOneCommit)
 {
-    core::Connection file = batteryFile();
+    BatteryImport import(batteryFile(), wire::splitRecords(corpo(domande(25), 25)), 25, chiave);
     int commits = 0;
     sqlite3_commit_hook(
-        file.handle(),
+        import.battery().handle(),
         [](void *counter) {
             ++*static_cast<int *>(counter);
             return 0;
         },
         &commits);
-    BatteryImport import(std::move(file), wire::splitRecords(corpo(domande(25), 25)), 25, chiave);
 
     EXPECT_EQ(import.step(), Stato::InCorso);
     EXPECT_EQ(commits, 1);
     EXPECT_EQ(rows(import.battery()).size(), 10);
-    runToEnd(import);
+    EXPECT_EQ(import.step(), Stato::InCorso);
+    EXPECT_EQ(import.step(), Stato::InCorso);
     EXPECT_EQ(commits, 3);
+    EXPECT_EQ(rows(import.battery()).size(), 25);
     EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
 }
 
