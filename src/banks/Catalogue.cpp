@@ -43,6 +43,15 @@ std::optional<QString> titoloConcorso(core::Connection &main, const QString &id)
     return rows.first().complete_name;
 }
 
+QString concorsoDellaMateria(core::Connection &main, const QString &idMateria)
+{
+    const auto rows = main.query<core::MATERIE_CONCORSI>(
+        QStringLiteral(
+            "SELECT name,id_concorso FROM materie_concorsi where sel = 1 AND id_materia =?"),
+        idMateria);
+    return rows.isEmpty() ? QString() : rows.first().id_concorso;
+}
+
 int numeroBatterie(core::Connection &main)
 {
     return int(

@@ -29,6 +29,10 @@ QList<core::CONCORSI> anniDaScaricare(core::Connection &main, const QString &idE
 // The full title of a competition year; std::nullopt when the catalogue has no such id.
 std::optional<QString> titoloConcorso(core::Connection &main, const QString &id);
 
+// The competition a subject of a personal battery is downloaded from: the first one that offers
+// it (sel = 1); "" when none does.
+QString concorsoDellaMateria(core::Connection &main, const QString &idMateria);
+
 // How many batteries are registered on the device.
 int numeroBatterie(core::Connection &main);
 

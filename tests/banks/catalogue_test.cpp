@@ -81,6 +81,19 @@ TEST_F(Catalogue, SummaryTitle)
     EXPECT_EQ(titoloConcorso(db(), QStringLiteral("nessuno")), std::nullopt);
 }
 
+TEST_F(Catalogue, SubjectOfAPersonalBatteryComesFromACompetitionThatOffersIt)
+{
+    // in the real catalogue, 1011 offers FIS for personal batteries and lists DCOST without
+    const QString fis = concorsoDellaMateria(db(), QStringLiteral("FIS"));
+    EXPECT_FALSE(fis.isEmpty());
+    const auto offered = db().query<core::IntWrapper>(
+        QStringLiteral("SELECT COUNT(*) AS Count FROM materie_concorsi WHERE id_materia = 'FIS' "
+                       "AND sel = 1 AND id_concorso = ?"),
+        fis);
+    EXPECT_EQ(offered.first().Count, 1);
+    EXPECT_EQ(concorsoDellaMateria(db(), QStringLiteral("nessuna")), QString());
+}
+
 TEST_F(Catalogue, FourteenBatteriesLeaveRoomForTheFifteenthOnly)
 {
     EXPECT_EQ(numeroBatterie(db()), 0);
