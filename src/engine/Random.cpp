@@ -7,7 +7,10 @@ Random::Random(std::uint64_t seed)
 {
 }
 
-void Random::seed(std::uint64_t seed) { generator.seed(seed); }
+void Random::seed(std::uint64_t seed)
+{
+    generator.seed(seed);
+}
 
 int Random::range(int minInclusive, int maxExclusive)
 {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/loop/Component.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+// Runs a script of steps against the running application, one per line ("#" starts a comment):
+//   click PATH         tap the widget (names joined by "/" from the scene root, or one name)
+//   type PATH TEXT     tap the input and type the rest of the line
+//   back               the back key, for one frame
+//   wait SECONDS       engine time (real in the application)
+//   frames N           N frames
+//   screenshot FILE    the window as a PNG
+//   quit               leave with status 0
+// A wrong step or a missing widget stops everything with a message and exit status 2.
+class ScriptRunner : public engine::Component {
+public:
+    struct Step {
+        int line = 0;
+        QString verb;
+        QStringList arguments; // for type: path, then the text
+    };
+
+    ScriptRunner(engine::Engine &engine, std::vector<Step> steps);
+
+    // Reads a script; on error returns no steps and sets `error`.
+    static std::vector<Step> parse(const QString &text, QString &error);
+
+    void update() override;
+
+private:
+    bool runOne(const Step &step); // false: wait before the next step
+    void fail(const Step &step, const QString &message);
+
+    engine::Engine &engine;
+    std::vector<Step> steps;
+    std::size_t next = 0;
+    double waitUntil = -1;
+    std::uint64_t framesLeft = 0;
+    bool releaseBack = false;
+    bool stopped = false;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/loop/Waits.h"
+#include "wire/Form.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+namespace engine {
+
+// One HTTP request in flight. A delayed step waits for it with `co_await request;` (checked once
+// per frame); afterwards error() is "" on success, or the error text.
+class Request {
+public:
+    struct State {
+        bool done = false;
+        QString error;
+        int status = 0;
+        QByteArray body;
+        double progress = 0;
+    };
+
+    Request() = default;
+    explicit Request(std::shared_ptr<State> state)
+        : state(std::move(state))
+    {
+    }
+
+    bool isDone() const { return !state || state->done; }
+    QString error() const { return state ? state->error : QStringLiteral("No request"); }
+    bool failed() const { return !error().isEmpty(); }
+    int statusCode() const { return state ? state->status : 0; }
+    // The download progress, 0 to 1.
+    double progress() const { return state ? state->progress : 0; }
+    QByteArray bytes() const { return state ? state->body : QByteArray(); }
+    QString text() const { return QString::fromUtf8(bytes()); }
+
+    auto operator co_await() const
+    {
+        return waitUntil([s = state] { return !s || s->done; });
+    }
+
+private:
+    std::shared_ptr<State> state;
+};
+
+// The answer of the blocking GET.
+struct BlockingReply {
+    int status = 0; // 0 when no answer came
+    QString error;
+    QByteArray body;
+};
+
+// HTTP for the screens: asynchronous GET and form POST, and the one blocking GET (the
+// connectivity probe) that must give up within a few seconds.
+class Network {
+public:
+    virtual ~Network() = default;
+    virtual Request get(const QUrl &url) = 0;
+    virtual Request postForm(const QUrl &url, const wire::FormFields &fields) = 0;
+    // Blocks the caller at most `timeoutMs`, without running the caller's event loop.
+    virtual BlockingReply blockingGet(const QUrl &url, int timeoutMs = 3000) = 0;
+};
+
+} // namespace engine

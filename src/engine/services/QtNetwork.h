@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/services/Network.h"
+
+#include <QNetworkAccessManager>
+#include <QSslConfiguration>
+
+namespace engine {
+
+struct NetworkSettings {
+    // Every request fails after this long without progress.
+    int timeoutMs = 20000;
+    // A PEM file of certificates trusted besides the system's (the bundled local server's).
+    QString caFile;
+};
+
+// Network over Qt Network. TLS is always verified; the CA file only adds trust.
+class QtNetwork : public Network {
+public:
+    explicit QtNetwork(const NetworkSettings &settings = {});
+
+    Request get(const QUrl &url) override;
+    Request postForm(const QUrl &url, const wire::FormFields &fields) override;
+    BlockingReply blockingGet(const QUrl &url, int timeoutMs = 3000) override;
+
+    const QSslConfiguration &tlsConfiguration() const { return tls; }
+
+private:
+    QNetworkRequest prepare(const QUrl &url) const;
+    Request track(QNetworkReply *reply);
+
+    NetworkSettings settings;
+    QSslConfiguration tls;
+    QNetworkAccessManager manager;
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/services/Telemetry.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace engine {
+
+namespace {
+void appendLine(const QString &path, const QByteArray &line)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+        file.write(line + '\n');
+}
+QString stamp()
+{
+    return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+}
+} // namespace
+
+CrashLog::CrashLog(QString filePath)
+    : path(std::move(filePath))
+{
+}
+
+void CrashLog::log(const QString &line)
+{
+    append(QStringLiteral("log"), line);
+}
+
+void CrashLog::recordException(const QString &what)
+{
+    append(QStringLiteral("exception"), what);
+}
+
+void CrashLog::append(const QString &kind, const QString &text)
+{
+    QString flat = text;
+    flat.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    appendLine(path, (stamp() + QLatin1Char(' ') + kind + QStringLiteral(": ") + flat).toUtf8());
+}
+
+Analytics::Analytics(QString filePath)
+    : path(std::move(filePath))
+{
+}
+
+void Analytics::setCollectionEnabled(bool on)
+{
+    enabled = on;
+    appendLine(path,
+               QJsonDocument(QJsonObject { { QStringLiteral("time"), stamp() },
+                                           { QStringLiteral("collection"), on } })
+                   .toJson(QJsonDocument::Compact));
+}
+
+void Analytics::setSessionTimeout(int seconds)
+{
+    append({ { QStringLiteral("sessionTimeout"), seconds } });
+}
+
+void Analytics::logEvent(const QString &name, const QVariantMap &parameters)
+{
+    QVariantMap record = { { QStringLiteral("event"), name } };
+    if (!parameters.isEmpty())
+        record.insert(QStringLiteral("parameters"), parameters);
+    append(record);
+}
+
+void Analytics::append(const QVariantMap &record)
+{
+    if (!enabled)
+        return;
+    QJsonObject object = QJsonObject::fromVariantMap(record);
+    object.insert(QStringLiteral("time"), stamp());
+    appendLine(path, QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+} // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/ui/Input.h"
+
+#include "engine/log/Categories.h"
+
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace engine::ui {
+
+Input::Input(QQuickItem *parent)
+    : Node(parent)
+{
+    setFlag(ItemHasContents, true);
+    setAntialiasing(true);
+}
+
+void Input::componentComplete()
+{
+    Node::componentComplete();
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    // The editing itself is Qt Quick's text input, kept inside the field.
+    QQmlComponent component(engine);
+    component.setData("import QtQuick\nTextInput { clip: true; selectByMouse: true }", QUrl());
+    editor = qobject_cast<QQuickItem *>(component.create(qmlContext(this)));
+    if (!editor) {
+        qCWarning(lcUi) << "Text input unavailable:" << component.errorString();
+        return;
+    }
+    editor->setParent(this);
+    editor->setParentItem(this);
+    editor->setProperty("text", value);
+    connect(editor, SIGNAL(textEdited()), this, SLOT(editorEdited()));
+    connect(editor, &QQuickItem::activeFocusChanged, this, [this] {
+        update();
+        Q_EMIT focusedChanged();
+    });
+    styleEditor();
+}
+
+void Input::styleEditor()
+{
+    if (!editor)
+        return;
+    editor->setX(16);
+    editor->setY(0);
+    editor->setWidth(qMax(0.0, width() - 32));
+    editor->setHeight(height());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qMax(1, qRound(size)));
+    editor->setProperty("font", font);
+    editor->setProperty("color", foreground);
+    editor->setProperty("verticalAlignment", 0x80); // Qt::AlignVCenter
+}
+
+void Input::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    Node::geometryChange(newGeometry, oldGeometry);
+    styleEditor();
+}
+
+void Input::editorEdited()
+{
+    set(editor->property("text").toString(), true);
+}
+
+void Input::set(const QString &text, bool notify)
+{
+    if (value == text)
+        return;
+    value = text;
+    if (editor && editor->property("text").toString() != text)
+        editor->setProperty("text", text);
+    update();
+    Q_EMIT textChanged();
+    if (notify)
+        notifyChange();
+}
+
+void Input::setPlaceholder(const QString &text)
+{
+    hint = text;
+    update();
+    Q_EMIT lookChanged();
+}
+
+void Input::setFontSize(qreal value)
+{
+    size = value;
+    styleEditor();
+    update();
+    Q_EMIT lookChanged();
+}
+
+void Input::setColor(const QColor &color)
+{
+    background = color;
+    update();
+    Q_EMIT lookChanged();
+}
+
+void Input::setTextColor(const QColor &color)
+{
+    foreground = color;
+    styleEditor();
+    Q_EMIT lookChanged();
+}
+
+bool Input::isFocused() const
+{
+    return editor && editor->hasActiveFocus();
+}
+
+void Input::takeFocus()
+{
+    if (editor)
+        editor->forceActiveFocus(Qt::MouseFocusReason);
+}
+
+void Input::onClick()
+{
+    takeFocus();
+}
+
+void Input::paint(QPainter *painter)
+{
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF field = QRectF(0, 0, width(), height()).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter->setBrush(background);
+    painter->setPen(QPen(isFocused() ? QColor(0x2f, 0x6f, 0xde) : QColor(0xc9, 0xcf, 0xd8),
+                         isFocused() ? 3 : 2));
+    painter->drawRoundedRect(field, 14, 14);
+    if (value.isEmpty() && !hint.isEmpty()) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(qMax(1, qRound(size)));
+        painter->setFont(font);
+        painter->setPen(QColor(0x8a, 0x93, 0xa3));
+        painter->drawText(field.adjusted(15, 0, -15, 0), Qt::AlignLeft | Qt::AlignVCenter, hint);
+    }
+    if (!editor && !value.isEmpty()) { // no Qt Quick editor (built from C++): draw the text
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(qMax(1, qRound(size)));
+        painter->setFont(font);
+        painter->setPen(foreground);
+        painter->drawText(field.adjusted(15, 0, -15, 0), Qt::AlignLeft | Qt::AlignVCenter, value);
+    }
+}
+
+} // namespace engine::ui

@@ -1,0 +1,3 @@
+#include "presentation/Categories.h"
+
+Q_LOGGING_CATEGORY(lcPresentation, "boravia.presentation")

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "presentation/SoundSettings.h"
+
+namespace core {
+class GlobalGen;
+}
+
+namespace presentation {
+
+// The sound switch and volume of the live GlobalGen, read at every play; silent while there is
+// no GlobalGen.
+class GlobalGenSoundSettings : public SoundSettings {
+public:
+    bool SuonoON() const override;
+    double Volume() const override;
+};
+
+// Gives GlobalGen's clip fields the packaged clips.
+void setSoundClips(core::GlobalGen &state);
+
+} // namespace presentation

@@ -1,0 +1,187 @@
+#include "LogCapture.h"
+#include "engine/loop/Component.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/services/QtNetwork.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+// Our own little server on loopback: the paths the tests need.
+class LoopbackServer {
+public:
+    LoopbackServer()
+    {
+        server.Get("/probe.html", [](const httplib::Request &, httplib::Response &res) {
+            res.set_content("<html>boravia-online</html>", "text/html");
+        });
+        server.Post("/echo", [](const httplib::Request &req, httplib::Response &res) {
+            res.set_content(req.body, "text/plain");
+        });
+        server.Get("/slow", [this](const httplib::Request &, httplib::Response &res) {
+            // Answers after 5 s, or never when the test ends first.
+            for (int i = 0; i < 500 && !stopping; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content("late", "text/plain");
+        });
+        server.Get("/big", [](const httplib::Request &, httplib::Response &res) {
+            res.set_content(std::string(200000, 'x'), "application/octet-stream");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LoopbackServer()
+    {
+        stopping = true;
+        server.stop();
+        thread.join();
+    }
+    QUrl url(const QString &path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path));
+    }
+
+private:
+    httplib::Server server;
+    std::atomic<bool> stopping = false;
+    std::thread thread;
+    int port = 0;
+};
+
+QCoreApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "network-test";
+    static char *argv[] = { name, nullptr };
+    static QCoreApplication *app = QCoreApplication::instance() ? QCoreApplication::instance()
+                                                                : new QCoreApplication(argc, argv);
+    return *app;
+}
+
+struct Owner : Component {
+    using Component::Component;
+};
+
+// Frames of 1/60 s of virtual time until `done`; between frames the network's events are
+// handled as they come (the server answers in real time), for at most a few seconds.
+template<class Done> void runFrames(Scheduler &scheduler, Done done)
+{
+    QTimer wake;
+    wake.start(2);
+    QElapsedTimer real;
+    real.start();
+    while (!done() && real.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        scheduler.frame(1.0 / 60.0);
+    }
+}
+
+} // namespace
+
+TEST(Network, ADelayedStepAwaitsAGetAndAFormPostKeepsEveryCharacter)
+{
+    application();
+    LoopbackServer server;
+    QtNetwork network({ 5000, {} });
+    Scheduler scheduler;
+    Owner owner(scheduler);
+    QString page, echoed, error = "unset";
+    bool finished = false;
+    auto step = [&]() -> Step {
+        Request get = network.get(server.url("/probe.html"));
+        co_await get;
+        page = get.text();
+        Request post = network.postForm(server.url("/echo"),
+                                        { { "messaggio_da_passare", "1 + 1 = 2 & più" } });
+        co_await post;
+        echoed = wire::formValue(wire::decodeForm(post.bytes()), "messaggio_da_passare");
+        error = post.error();
+        finished = true;
+    };
+    owner.start(step());
+    runFrames(scheduler, [&] { return finished; });
+    EXPECT_EQ(page, "<html>boravia-online</html>");
+    EXPECT_EQ(echoed, "1 + 1 = 2 & più");
+    EXPECT_EQ(error, "");
+}
+
+TEST(Network, ProgressReachesOneAndFailuresCarryTheirText)
+{
+    application();
+    LoopbackServer server;
+    QtNetwork network({ 5000, {} });
+    Request big = network.get(server.url("/big"));
+    Request missing = network.get(server.url("/none"));
+    Scheduler scheduler;
+    runFrames(scheduler, [&] { return big.isDone() && missing.isDone(); });
+    EXPECT_DOUBLE_EQ(big.progress(), 1.0);
+    EXPECT_EQ(big.bytes().size(), 200000);
+    EXPECT_TRUE(missing.failed());
+    EXPECT_EQ(missing.statusCode(), 404);
+}
+
+TEST(Network, ARequestThatNeverCompletesFailsAtItsTimeout)
+{
+    application();
+    LoopbackServer server;
+    QtNetwork network({ 300, {} });
+    Request slow = network.get(server.url("/slow"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!slow.isDone() && waited.elapsed() < 4000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(slow.isDone());
+    EXPECT_EQ(slow.error(), "Request timed out");
+    EXPECT_LT(waited.elapsed(), 3000);
+}
+
+TEST(Network, TheBlockingProbeAnswersAndGivesUpWithinItsDeadline)
+{
+    application();
+    LoopbackServer server;
+    QtNetwork network({ 5000, {} });
+    const BlockingReply ok = network.blockingGet(server.url("/probe.html"));
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_TRUE(ok.body.contains("boravia-online"));
+
+    QElapsedTimer waited;
+    waited.start();
+    const BlockingReply late = network.blockingGet(server.url("/slow"), 800);
+    EXPECT_LT(waited.elapsed(), 1500);
+    EXPECT_EQ(late.status, 0);
+    EXPECT_FALSE(late.error.isEmpty());
+}
+
+TEST(Network, HttpsToAnUntrustedServerFailsInsteadOfBeingIgnored)
+{
+    application();
+    LoopbackServer server; // plain HTTP: a TLS handshake with it cannot succeed
+    QtNetwork network({ 2000, {} });
+    QUrl url = server.url("/probe.html");
+    url.setScheme("https");
+    Request request = network.get(url);
+    Scheduler scheduler;
+    runFrames(scheduler, [&] { return request.isDone(); });
+    EXPECT_TRUE(request.failed());
+    EXPECT_TRUE(request.text().isEmpty());
+}
+
+TEST(Network, AnUnreadableCaFileIsReportedAndTrustsNothingMore)
+{
+    application();
+    LogCapture log;
+    QtNetwork network({ 2000, "/nonexistent/ca.pem" });
+    EXPECT_TRUE(log.contains("No certificate could be read from /nonexistent/ca.pem"));
+    EXPECT_EQ(network.tlsConfiguration().caCertificates().size(),
+              QSslConfiguration::defaultConfiguration().caCertificates().size());
+}
