@@ -7,11 +7,15 @@
 #include "banks/BatteryImport.h"
 #include "banks/BatteryRegistry.h"
 #include "banks/DownloadBody.h"
+#include "banks/DownloadPass.h"
 #include "banks/PreparedStatement.h"
 #include "core/Basedati.h"
 #include "core/Config.h"
 #include "core/GlobalGen.h"
 #include "core/Scrambling.h"
+#include "engine/loop/Component.h"
+#include "engine/loop/Scheduler.h"
+#include "engine/services/Network.h"
 #include "engine/storage/DataFolder.h"
 #include "wire/Records.h"
 
@@ -168,42 +172,85 @@ void SliceByHand(benchmark::State &state)
     reportPercentiles(state, micros);
 }
 
-// The pass's own frames for a 5,000-question battery: the frame that decodes and cuts the
-// body, the frame waited before the import, and one frame per slice up to the last.
+// The whole download pass for a 5,000-question battery on the engine's frame loop, counted in
+// frames: the answer is at hand at once (no network time), so what is counted is the pass's
+// own frames: the request's frame, the decoding, the wait before the import, one frame per
+// slice, the 0.5 s after the registration (at 60 frames a second).
+class AnsweringNetwork : public engine::Network {
+public:
+    explicit AnsweringNetwork(QByteArray body)
+        : body(std::move(body))
+    {
+    }
+    engine::Request get(const QUrl &) override { return answer(); }
+    engine::Request postForm(const QUrl &, const wire::FormFields &) override { return answer(); }
+    engine::BlockingReply blockingGet(const QUrl &, int) override { return { 200, {}, body }; }
+
+private:
+    engine::Request answer() const
+    {
+        auto state = std::make_shared<engine::Request::State>();
+        state->done = true;
+        state->status = 200;
+        state->body = body;
+        state->progress = 1;
+        return engine::Request(state);
+    }
+    QByteArray body;
+};
+
+struct SilentScreen : DownloadScreen {
+    void mostra(const QString &, bool) override { }
+    void barra(double) override { }
+    void etichettaBarra(const QString &) override { }
+    void messaggio(const QString &) override { }
+    void attenzione(const QString &, const QString &) override { }
+    void schermoAcceso(bool) override { }
+    void batteriaCorrente(const BatteriaCorrente &) override { }
+    void ricostruisciElenco() override { }
+    void suonoSuperato() override { }
+    void unitaFinite() override { }
+};
+
+struct Owner : engine::Component {
+    using engine::Component::Component;
+};
+
 void WholePass5000(benchmark::State &state)
 {
     Setup setup;
-    const QByteArray bytes = syntheticBody(5000);
-    const QString chiave = core::Config::current().ParolaQ;
+    AnsweringNetwork network(syntheticBody(5000));
+    const core::Config config = core::Config::current();
+    SilentScreen screen;
     std::vector<double> frameMs;
     for (auto _ : state) {
         state.PauseTiming();
-        core::Connection db = freshBattery(QStringLiteral("9002"));
+        eliminaFileBatteria(QStringLiteral("9002"));
+        engine::Scheduler scheduler;
+        Owner owner(scheduler);
+        DownloadPass pass(network, config, screen);
         state.ResumeTiming();
         frameMs.clear();
-        auto frame = [&](auto &&work) {
+        owner.start(
+            pass.run({ QStringLiteral("9002"), QStringLiteral("Sintetico"), false, {}, {} }));
+        while (scheduler.runningSteps() > 0) {
             const auto start = Clock::now();
-            work();
+            scheduler.frame(1.0 / 60.0);
             frameMs.push_back(
                 std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        };
-        DownloadBody body;
-        frame([&] { body = leggiCorpo(bytes, QStringLiteral("9002")); });
-        frame([] {}); // the wait before the import
-        // the battery file opened (in the decoding frame, as the pass does) and the slices
-        std::optional<BatteryImport> import;
-        import.emplace(std::move(db), body.records, body.count, chiave);
-        BatteryImport::Stato s = BatteryImport::Stato::InCorso;
-        while (s == BatteryImport::Stato::InCorso)
-            frame([&] { s = import->step(); });
-        benchmark::DoNotOptimize(import->inseriti());
+        }
     }
+    std::vector<double> sorted = frameMs;
+    std::sort(sorted.begin(), sorted.end());
     state.counters["frames"] = double(frameMs.size());
     state.counters["seconds_at_60fps"] = double(frameMs.size()) / 60.0;
-    state.counters["decode_frame_ms"] = frameMs.front();
-    state.counters["last_frame_ms"] = frameMs.back(); // the log folded back into the file
-    std::sort(frameMs.begin() + 2, frameMs.end() - 1);
-    state.counters["worst_slice_ms"] = frameMs[frameMs.size() - 2];
+    state.counters["median_frame_ms"] = sorted[sorted.size() / 2];
+    state.counters["p99_frame_ms"] = sorted[size_t(0.99 * double(sorted.size() - 1))];
+    state.counters["worst_frame_ms"] = sorted.back();
+    // the frame that decodes the body, and the last slice's (the log folded into the file)
+    const auto decoding = std::max_element(frameMs.begin(), frameMs.begin() + 10);
+    state.counters["decode_frame_ms"] = *decoding;
+    state.counters["fold_frame_ms"] = frameMs[frameMs.size() - 31];
 }
 
 } // namespace
@@ -221,7 +268,7 @@ BENCHMARK(SliceByHand)
     ->UseManualTime()
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(WholePass5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WholePass5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {
