@@ -2,6 +2,9 @@
 
 #include "PlaceholderStartup.h"
 #include "engine/scene/SceneRegistry.h"
+#include "mainmenu/MainScene.h"
+#include "quizmenu/MenuQuiz.h"
+#include "startup/StartupScene.h"
 
 void registerScenes(engine::SceneRegistry &registry)
 {
@@ -10,6 +13,9 @@ void registerScenes(engine::SceneRegistry &registry)
     //   mainmenu::registerScene(registry);  // "Main"
     //   quizmenu::registerScene(registry);  // "MenuQuiz"
     //   quiz::registerScene(registry);      // "Quiz"
+    startup::registerScene(registry);
+    mainmenu::registerScene(registry);
+    quizmenu::registerScene(registry);
     if (!registry.contains(QString::fromLatin1(startScene)))
         registry.add(QString::fromLatin1(startScene), QUrl(QStringLiteral("qrc:/app/Startup.qml")),
                      { engine::controller<PlaceholderStartup>() });

@@ -50,18 +50,23 @@ TEST(Shell, AScriptClicksThroughTheWindowAndSavesScreenshots)
     // when
     const Outcome run
         = runScript(dir,
-                    QStringLiteral("# smoke run\nframes 3\nscreenshot %1\nclick Inizia\n"
-                                   "wait 0.5\nscreenshot %2\nquit\n")
+                    QStringLiteral("# smoke run\nframes 3\nscreenshot %1\nclick Esci\n"
+                                   "wait 1.5\nscreenshot %2\nquit\n")
                         .arg(before, after));
     // then
     ASSERT_EQ(run.status, 0) << run.errors.toStdString();
     const QImage first(before), second(after);
     ASSERT_EQ(first.size(), QSize(405, 720));
     ASSERT_EQ(second.size(), QSize(405, 720));
-    // The welcome card is white in the middle of the screen only after the tap.
-    const QPoint middle(202, 400);
-    EXPECT_LT(first.pixelColor(middle).lightness(), 200);
-    EXPECT_GT(second.pixelColor(middle).lightness(), 240);
+    // The start-up screen's white logo is on screen only after its first 1.3 s.
+    const auto lightness = [](const QImage &image) {
+        long sum = 0, count = 0;
+        for (int y = 220; y < 360; y += 2)
+            for (int x = 60; x < 345; x += 2, ++count)
+                sum += image.pixelColor(x, y).lightness();
+        return double(sum) / count;
+    };
+    EXPECT_GT(lightness(second), lightness(first) + 15);
     // and the diagnostic log went to the data folder
     QFile log(dir.filePath("data/boravia.log"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -78,7 +83,7 @@ TEST(Shell, AWrongScriptStopsWithAClearMessageAndAFailureStatus)
         { "frames 1\nclik Inizia\nquit\n", "line 2: unknown step: \"clik Inizia\"" },
         { "frames 2\nclick Nessuno\nquit\n", "no widget \"Nessuno\" in scene \"Startup\"" },
         { "wait soon\n", "line 1: wait needs a number" },
-        { "frames 2\ntype Inizia ciao\nquit\n", "is not on screen or not an input" },
+        { "frames 2\ntype Esci ciao\nquit\n", "is not on screen or not an input" },
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;

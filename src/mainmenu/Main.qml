@@ -1,0 +1,409 @@
+import QtQuick
+import Boravia.Ui
+import "windows"
+
+// The main screen: the current battery, the main panel with its four big buttons, the small
+// buttons of the bottom bar, the dashboard panel that slides down from the top, the windows and
+// the message box.
+Node {
+    id: scena
+    objectName: "Main"
+
+    // The big button: the tile (outer picture), with the inner face (child 0), the caption
+    // (child 1) and the icon (child 2), all painted by the theme.
+    component BigButton: Button {
+        id: big
+        property alias caption: testo.text
+        property alias icon: icona.source
+        width: 160; height: 120
+        spriteName: "btn_bianco"
+        color: "white"
+        Sprite {
+            anchors.fill: parent
+            spriteName: "btn_asfalto"
+        }
+        Label {
+            id: testo
+            x: 12; y: 70; width: big.width - 24; height: 30
+            alignment: Label.Center
+            fontSize: 16
+            bold: true
+            wrap: false
+            color: "white"
+        }
+        Texture {
+            id: icona
+            width: 46; height: 46
+            x: (big.width - width) / 2; y: 22
+            keepAspect: true
+            color: "white"
+        }
+    }
+
+    // A round button of the bottom bar with its caption below.
+    component RoundButton: Node {
+        id: tondo
+        property alias action: pulsante.action
+        property alias icon: iconaTonda.source
+        property alias caption: didascalia.text
+        property alias buttonName: pulsante.objectName
+        width: 76; height: 90
+        Button {
+            id: pulsante
+            x: 8; y: 0; width: 60; height: 60
+            shape: Sprite.Ellipse
+            color: "#d91a2233"
+            borderColor: "#66ffffff"
+            borderWidth: 1.5
+            shadow: true
+            Texture {
+                id: iconaTonda
+                width: 30; height: 30
+                x: 15; y: 15
+                keepAspect: true
+            }
+        }
+        Label {
+            id: didascalia
+            x: 0; y: 64; width: 76; height: 22
+            alignment: Label.Center
+            fontSize: 13
+            bold: true
+            wrap: false
+            color: "#f4efe8"
+        }
+    }
+
+    Texture {
+        objectName: "sfondo1"
+        anchors.fill: parent
+        source: "Img/Sfondi/Leather"
+    }
+    // A light vignette so the panel stands out from the material.
+    Sprite {
+        anchors.fill: parent
+        color: "#00000000"
+        gradientTo: "#66000000"
+    }
+
+    Node { objectName: "ScriptPrincipali" }
+
+    Texture {
+        objectName: "LogoMain"
+        width: 196; height: 101
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scena.height / 2 - 310
+        source: "Img/Splash/Logo"
+        keepAspect: true
+    }
+
+    // The current battery.
+    Sprite {
+        objectName: "RiquadroBatteria"
+        width: Math.min(scena.width - 36, 352); height: 66
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scena.height / 2 - 212
+        radius: 18
+        color: "#8c120d0a"
+        borderColor: "#40ffffff"
+        borderWidth: 1
+        Label {
+            x: 18; y: 8; width: parent.width - 36; height: 18
+            fontSize: 12
+            bold: true
+            wrap: false
+            color: "#ffc870"
+            text: "BATTERIA SELEZIONATA"
+        }
+        Label {
+            id: batteria
+            objectName: "LabelBatteriaSelezionata"
+            x: 18; y: 28; width: parent.width - 36; height: 30
+            fontSize: 17
+            bold: true
+            wrap: false
+            color: "white"
+        }
+        Label {
+            objectName: "NessunaBatteria"
+            x: 18; y: 28; width: parent.width - 36; height: 30
+            fontSize: 15
+            wrap: false
+            color: "#d0c8bd"
+            text: "Nessuna: scegline una da Batterie"
+            active: batteria.text === ""
+        }
+    }
+
+    // The main panel, centred on the screen.
+    Window {
+        id: panel
+        objectName: "WindowPanel"
+        width: 352; height: 272
+        x: (scena.width - width) / 2; y: (scena.height - height) / 2
+        BorderImage {
+            width: panel.width * 2; height: panel.height * 2
+            scale: 0.5
+            transformOrigin: Item.TopLeft
+            source: "qrc:/Img/Sprites/pannello.png"
+            border { left: 24; top: 24; right: 24; bottom: 24 }
+            opacity: 0.82
+        }
+        BigButton {
+            objectName: "button5"; action: "Quiz"
+            x: 12; y: 12
+            caption: "Quiz"; icon: "Img/Icone/quiz"
+        }
+        BigButton {
+            objectName: "button6"; action: "ApreBatterie"
+            x: 180; y: 12
+            caption: "Batterie"; icon: "Img/Icone/batterie"
+        }
+        BigButton {
+            objectName: "button7"; action: "ApreStatistica"
+            x: 12; y: 140
+            caption: "Statistiche"; icon: "Img/Icone/statistiche"
+        }
+        BigButton {
+            objectName: "button8"; action: "Setup"
+            x: 180; y: 140
+            caption: "Impostazioni"; icon: "Img/Icone/impostazioni"
+        }
+    }
+
+    // The bottom bar.
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: scena.height / 2 + 176
+        spacing: 12
+        RoundButton { action: "HelpBatteria"; buttonName: "HelpBatteria"; icon: "Img/Icone/aiuto"; caption: "Aiuto" }
+        RoundButton { action: "Messaggio"; buttonName: "Messaggio"; icon: "Img/Icone/messaggio"; caption: "Scrivici" }
+        RoundButton { action: "ApreOrvana"; buttonName: "ApreOrvana"; icon: "Img/Icone/orvana"; caption: "Orvana" }
+        RoundButton { action: "Back"; buttonName: "Back"; icon: "Img/Icone/esci"; caption: "Esci" }
+    }
+
+    // The dashboard panel: at rest it is pulled up, its gauges above the screen and only the
+    // footer's tab showing at the top; pulled down it covers the top of the screen.
+    Node {
+        id: scorrevole
+        objectName: "PanelloScorrevole"
+        width: scena.width; height: scena.height
+        Node {
+            id: cruscotto
+            objectName: "Cruscotto"
+            y: -height
+            width: scena.width; height: 430
+            Texture {
+                objectName: "sfondo4"
+                anchors.fill: parent
+                source: "Img/Sfondi/Leather"
+            }
+            Sprite {
+                anchors.fill: parent
+                color: "#a6101216"
+            }
+            Sprite {
+                y: parent.height - 2; width: parent.width; height: 2
+                color: "#40ffffff"
+            }
+            Label {
+                x: 24; y: 22; width: parent.width - 48; height: 34
+                fontSize: 22
+                bold: true
+                wrap: false
+                color: "white"
+                text: "Il tuo andamento"
+            }
+            Label {
+                x: 24; y: 54; width: parent.width - 48; height: 22
+                fontSize: 14
+                wrap: false
+                color: "#cfd6e2"
+                text: "Come procede lo studio della batteria selezionata"
+            }
+            Texture {
+                objectName: "Quadrante"
+                width: 210; height: 119
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 92
+                source: "Img/Cruscotto/quadrante"
+                Texture {
+                    objectName: "LancettaTac"
+                    width: 16.8; height: 84
+                    x: 105 - width / 2; y: 106.4 - height
+                    transformOrigin: Item.Bottom
+                    keepAspect: true
+                }
+            }
+            Label {
+                x: 0; y: 216; width: parent.width; height: 24
+                alignment: Label.Center
+                fontSize: 15
+                bold: true
+                wrap: false
+                color: "#ffc870"
+                text: "Preparazione"
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 254
+                spacing: 14
+                Node {
+                    objectName: "GaugeSinistro"
+                    width: 108; height: 96
+                    Texture {
+                        width: 108; height: 60
+                        source: "Img/Cruscotto/quadrante_piccolo"
+                        Texture {
+                            objectName: "LancettaTac2"
+                            width: 8.4; height: 42
+                            x: 54 - width / 2; y: 53.4 - height
+                            transformOrigin: Item.Bottom
+                            keepAspect: true
+                        }
+                    }
+                    Label { objectName: "textLeftTacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: 14; color: "#e8ecf2"; text: "Esatte" }
+                }
+                Node {
+                    objectName: "GaugeDestro"
+                    width: 108; height: 96
+                    Texture { width: 108; height: 60; source: "Img/Cruscotto/quadrante_piccolo" }
+                    Label { objectName: "textRightTacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: 14; color: "#e8ecf2"; text: "Ripasso" }
+                }
+                Node {
+                    objectName: "GaugeDestro2"
+                    width: 108; height: 96
+                    Texture { width: 108; height: 60; source: "Img/Cruscotto/quadrante_piccolo" }
+                    Label { objectName: "textRight2TacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: 14; color: "#e8ecf2"; text: "Esami" }
+                }
+            }
+            Button {
+                action: "ScuolaGuidaEsci"
+                width: 150; height: 40
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 370
+                radius: 20
+                color: "#33ffffff"
+                borderColor: "#66ffffff"
+                borderWidth: 1
+                text: "Chiudi ▴"
+                fontSize: 16
+            }
+        }
+        // The footer: the tab that pulls the dashboard down.
+        Node {
+            objectName: "Piede"
+            width: scena.width; height: 36
+            Button {
+                objectName: "ApreCruscotto"
+                action: "ApreCruscotto"
+                width: 150; height: 30
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 6
+                radius: 15
+                color: "#f21a1d24"
+                borderColor: "#55ffffff"
+                borderWidth: 1
+                text: "Cruscotto"
+                fontSize: 15
+            }
+        }
+    }
+
+    // The windows, stacked so that the one the back key serves first lies on top.
+    MessageBat_Riepilogo { }
+    MessageBat_Nome { }
+    MessageBat_Descrizione { }
+    MessageMessaggio { }
+    MessageBat_Materia { }
+    MessageBat_Concorso { }
+    MessageBat_Anno { }
+    MessageBatterie { }
+    MessageBat_Ente { }
+    MessageBat_Selez { }
+    MessageSetup { }
+
+    // The message box.
+    Window {
+        id: box
+        objectName: "MessageBox"
+        width: Math.min(scena.width - 48, 340); height: 270
+        x: (scena.width - width) / 2; y: (scena.height - height) / 2
+        Sprite {
+            x: -box.x - 400; y: -box.y - 400
+            width: scena.width + 800; height: scena.height + 800
+            color: "#99000000"
+            catchesTouches: true
+        }
+        Sprite {
+            objectName: "Windows"
+            anchors.fill: parent
+            radius: 24
+            shadow: true
+            color: "white"
+        }
+        Label {
+            objectName: "MessageTitoloBoxText"
+            x: 20; y: 16; width: box.width - 40; height: 32
+            alignment: Label.Center
+            fontSize: 20
+            bold: true
+            wrap: false
+            color: "#1b2a4a"
+            text: "Boravia"
+        }
+        Label {
+            objectName: "MessageBoxText"
+            x: 22; y: 54; width: box.width - 44; height: box.height - 130
+            alignment: Label.Center
+            fontSize: 16
+            color: "black"
+        }
+        Toggle {
+            objectName: "chkNonMostreP"
+            x: 22; y: box.height - 100; width: box.width - 44; height: 28
+            text: "Non mostrare più"
+            fontSize: 14
+        }
+        Button {
+            objectName: "ButtonOk"
+            action: "MessaggioOk"
+            width: 110; height: 46
+            x: (box.width - width) / 2; y: box.height - 66
+            radius: 23
+            color: "black"
+            text: "OK"
+            fontSize: 18
+        }
+        Button {
+            objectName: "ButtonAnnulla"
+            action: "MessaggioAnnulla"
+            width: 110; height: 46
+            x: box.width / 2 + 62 - width / 2; y: box.height - 66
+            radius: 23
+            color: "#8a94a6"
+            text: "Annulla"
+            fontSize: 18
+        }
+    }
+
+    // The hourglass, while a scene loads.
+    Node {
+        objectName: "Clessidra"
+        anchors.fill: parent
+        catchesTouches: true
+        Sprite { anchors.fill: parent; color: "#73000000" }
+        Sprite {
+            width: 96; height: 96
+            anchors.centerIn: parent
+            shape: Sprite.Ellipse
+            color: "#e61a2233"
+            Texture {
+                width: 48; height: 48
+                anchors.centerIn: parent
+                source: "Img/Icone/clessidra"
+                keepAspect: true
+            }
+        }
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "mainmenu/Part.h"
+
+namespace mainmenu {
+
+// The main screen's painter: the four big buttons and the two backgrounds, from the theme
+// values of the state. At the start it applies the stored theme ("CurTe"); the settings'
+// theme list repaints through the action "AggiornaTema".
+class StyleApp : public Part {
+public:
+    explicit StyleApp(MenuMain &menu);
+
+    void started() override;
+    void AggiornaTema();
+
+private:
+    MenuMain &menu;
+};
+
+} // namespace mainmenu

@@ -1,0 +1,17 @@
+import QtQuick
+import Boravia.Ui
+
+// A question-bank window; its contents come with the question-bank screens.
+Finestra {
+    objectName: "MessageBat_Anno"
+    titolo: "Anno"
+    azioneChiudi: "BackMessageBat_Anno"
+
+    Label {
+        objectName: "Descrizione"
+        width: parent.width; height: 60
+        fontSize: 17
+        color: "#4a5670"
+        text: "Scegli l'anno del concorso."
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import Boravia.Ui
+
+// The start-up screen: the maker's brand, the logo with the edition badge, the presentation
+// text (which also carries the block message), the update progress and the version label.
+Node {
+    id: scena
+    objectName: "Startup"
+
+    Sprite {
+        objectName: "Sfondo"
+        anchors.fill: parent
+        color: "#0d1b33"
+        gradientTo: "#1c3f6e"
+    }
+    // A tap anywhere leaves early, when leaving is allowed.
+    Node {
+        objectName: "Esci"
+        anchors.fill: parent
+        catchesTouches: true
+        action: "Esci"
+    }
+
+    Texture {
+        objectName: "Orvana"
+        width: 240; height: 80
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.11
+        source: "Img/Splash/Orvana"
+        keepAspect: true
+    }
+
+    Texture {
+        objectName: "Logo"
+        width: Math.min(parent.width - 40, 350); height: width * 360 / 700
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.40 - height / 2
+        source: "Img/Splash/Logo"
+        keepAspect: true
+    }
+
+    Texture {
+        objectName: "Zelto"
+        width: 84; height: 84
+        x: parent.width / 2 + 52
+        y: parent.height * 0.40 - 116
+        rotation: 12
+        source: "Img/Splash/Zelto"
+        keepAspect: true
+    }
+
+    Node {
+        objectName: "Presenta"
+        width: parent.width - 56; height: 96
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.66
+        Sprite {
+            anchors.fill: parent
+            radius: 22
+            color: "#1affffff"
+            borderColor: "#33ffffff"
+            borderWidth: 1
+        }
+        Label {
+            objectName: "Testo"
+            anchors.fill: parent
+            anchors.margins: 14
+            alignment: Label.Center
+            wrap: true
+            fontSize: 17
+            color: "white"
+            text: "Preparati ai concorsi pubblici\ncon quiz e simulazioni d'esame"
+        }
+    }
+
+    ProgressBar {
+        objectName: "ProgressBar"
+        width: parent.width - 96; height: 10
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.66 + 28
+        color: "#4fc3f7"
+        trackColor: "#33ffffff"
+        Label {
+            x: -20; y: -40; width: parent.width + 40; height: 30
+            alignment: Label.Center
+            fontSize: 16
+            color: "#ddeeff"
+            text: "Aggiornamento in corso…"
+        }
+        Button {
+            action: "AnnullaAggiornamento"
+            width: 150; height: 44
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 30
+            radius: 22
+            color: "#26ffffff"
+            borderColor: "#55ffffff"
+            borderWidth: 1
+            text: "Annulla"
+            fontSize: 18
+        }
+    }
+
+    Label {
+        objectName: "OggettoDbVer"
+        width: parent.width; height: 24
+        y: parent.height - 40
+        alignment: Label.Center
+        fontSize: 13
+        color: "#99b4d4"
+    }
+}

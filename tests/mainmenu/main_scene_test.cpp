@@ -1,0 +1,340 @@
+#include "AppScene.h"
+#include "core/Preferences.h"
+#include "mainmenu/MenuMain.h"
+
+using core::Preferenze;
+using engine::Widget;
+using mainmenu::MenuMain;
+using mainmenu::OkAction;
+namespace Pref = core::Pref;
+
+class MainScene : public AppScene {
+protected:
+    MenuMain &open()
+    {
+        start(QStringLiteral("Main"));
+        menu = app().engine().scenes().controller<MenuMain>();
+        EXPECT_NE(menu, nullptr);
+        quits = 0;
+        menu->setQuitHandler([this] { ++quits; });
+        app().audio().clear();
+        return *menu;
+    }
+    Widget w(const char *name) { return app().find(QString::fromLatin1(name)); }
+    bool shown(const char *name) { return w(name).isActive(); }
+    QList<QString> sounds() { return app().audio().clipsPlayed(); }
+    void press(const char *action)
+    {
+        ASSERT_TRUE(app().engine().scenes().invoke(QString::fromLatin1(action))) << action;
+    }
+
+    MenuMain *menu = nullptr;
+    int quits = 0;
+};
+
+TEST_F(MainScene, AFreshInstallationStartsWithDefaultsAndEveryWindowHidden)
+{
+    open();
+    EXPECT_EQ(w("LabelBatteriaSelezionata").text(), QString());
+    EXPECT_TRUE(shown("NessunaBatteria"));
+    EXPECT_EQ(w("OggettoDomandeQuiz").text(), QStringLiteral("80"));
+    EXPECT_EQ(w("OggettoPuntiQuiz").text(), QStringLiteral("0.1"));
+    EXPECT_EQ(w("OggettoTempoQuiz").text(), QStringLiteral("60"));
+    EXPECT_TRUE(w("OggettoSuonoOn").toggleValue());
+    for (const char *hidden :
+         { "MessageBox", "MessageSetup", "MessageMessaggio", "MessageBatterie", "MessageBat_Selez",
+           "MessageBat_Ente", "MessageBat_Concorso", "MessageBat_Anno", "MessageBat_Materia",
+           "MessageBat_Riepilogo", "MessageBat_Descrizione", "MessageBat_Nome", "Clessidra",
+           "chkNonMostreP" })
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(shown("WindowPanel"));
+    EXPECT_NEAR(w("WindowPanel").position().x(), 0, 1e-6);
+    EXPECT_NEAR(w("WindowPanel").position().y(), 0, 1e-6);
+    EXPECT_FALSE(menu->flagPannelloGiu);
+    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+    EXPECT_EQ(g().NrDomandeQuiz, 80);
+    EXPECT_TRUE(g().DomRandom);
+    EXPECT_EQ(w("LancettaTac").item()->property("source").toString(),
+              QStringLiteral("Img/Cruscotto/fe-lancetta_t"));
+}
+
+TEST_F(MainScene, TheStoredThemePaintsTheScreen)
+{
+    struct Case {
+        int curTe;
+        const char *background, *inner;
+        QColor caption;
+    };
+    const Case cases[] = {
+        { -1, "Leather", "btn_asfalto", Qt::white }, // fresh: Leather Asphalt
+        { 5, "StoneRose", "btn_bianco", QColor(254, 183, 224) },
+        { 1, "Wood", "", Qt::white },
+        { 42, "Leather", "", Qt::white }, // outside the table: nothing applied
+    };
+    for (const Case &c : cases) {
+        if (c.curTe >= 0)
+            Preferenze::setInt(Pref::CurTe, c.curTe);
+        open();
+        EXPECT_EQ(w("sfondo1").item()->property("source").toString(),
+                  QStringLiteral("Img/Sfondi/") + QLatin1String(c.background))
+            << c.curTe;
+        EXPECT_EQ(w("sfondo4").item()->property("source").toString(),
+                  w("sfondo1").item()->property("source").toString());
+        for (const char *name : { "button5", "button6", "button7", "button8" }) {
+            const Widget button = w(name);
+            EXPECT_EQ(button.spriteName(), QStringLiteral("btn_bianco"));
+            EXPECT_EQ(button.child(0).isActive(), *c.inner != 0) << c.curTe;
+            if (*c.inner) {
+                EXPECT_EQ(button.child(0).spriteName(), QLatin1String(c.inner)) << c.curTe;
+            }
+            EXPECT_EQ(button.child(1).color().rgb(), c.caption.rgb()) << c.curTe;
+        }
+    }
+}
+
+TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
+{
+    open();
+    press("Quiz");
+    EXPECT_TRUE(shown("MessageBox"));
+    EXPECT_EQ(w("MessageBoxText").text(),
+              QStringLiteral("Selezionare la batteria quiz con cui ci si vuole esercitare."));
+    EXPECT_FALSE(shown("ButtonAnnulla"));
+    app().frames(2);
+    EXPECT_EQ(scene(), QStringLiteral("Main"));
+    EXPECT_TRUE(sounds().isEmpty());
+
+    press("ApreStatistica");
+    EXPECT_TRUE(g().ApreStatistica);
+    EXPECT_TRUE(shown("Clessidra"));
+    app().frame();
+    ASSERT_EQ(scene(), QStringLiteral("MenuQuiz"));
+    EXPECT_EQ(app().find(QStringLiteral("Titolo")).text(), QStringLiteral("Statistiche"));
+
+    Preferenze::setString(Pref::Last_Id_Concorso, QStringLiteral("1011"));
+    Preferenze::setString(Pref::Last_Des_Concorso, QStringLiteral("Comune di Roma - Agenti 2024"));
+    open();
+    EXPECT_EQ(w("LabelBatteriaSelezionata").text(), QStringLiteral("Comune di Roma - Agenti 2024"));
+    EXPECT_FALSE(shown("NessunaBatteria"));
+    app().advance(0.5);
+    app().screenshot(QStringLiteral("main.png"));
+    ASSERT_TRUE(app().click(QStringLiteral("button5"))); // the big Quiz button
+    EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreScena });
+    app().frame();
+    ASSERT_EQ(scene(), QStringLiteral("MenuQuiz"));
+    EXPECT_EQ(app().find(QStringLiteral("LabelBatteria")).text(),
+              QStringLiteral("Comune di Roma - Agenti 2024"));
+    app().screenshot(QStringLiteral("menuquiz.png"));
+    ASSERT_TRUE(app().click(QStringLiteral("TornaAlMenu")));
+    app().frame();
+    EXPECT_EQ(scene(), QStringLiteral("Main"));
+}
+
+TEST_F(MainScene, OkDispatchesOnTheMessageType)
+{
+    struct Case {
+        const char *tipo;
+        bool quits;
+    };
+    const Case cases[] = { { "", false },         { "liberareS2", false }, { "elimBat", false },
+                           { "elimBat2", false }, { "senzaEmail", false }, { "altro", false },
+                           { "uscitaApp", true }, { "liberareS", true } };
+    for (const Case &c : cases) {
+        open();
+        QStringList handOvers;
+        menu->registerAction(QStringLiteral("NotificaLocalePendente"),
+                             [&] { handOvers << QStringLiteral("notifica"); });
+        menu->registerAction(QStringLiteral("MessaggioPushPendente"),
+                             [&] { handOvers << QStringLiteral("push"); });
+        menu->messageBox().Message1button(QStringLiteral("Titolo"), QStringLiteral("Testo"), false);
+        menu->messageBox().tipoMsgBox = QString::fromLatin1(c.tipo);
+        w("Windows").setColor(Qt::red);
+        w("MessageBoxText").setColor(Qt::white);
+
+        ASSERT_TRUE(app().click(QStringLiteral("ButtonOk"))) << c.tipo;
+        EXPECT_EQ(quits, c.quits ? 1 : 0) << c.tipo;
+        EXPECT_EQ(handOvers, (QStringList { QStringLiteral("notifica"), QStringLiteral("push") }));
+        app().advance(0.45);
+        EXPECT_TRUE(shown("MessageBox")) << c.tipo; // closing takes half a second
+        app().advance(0.1);
+        EXPECT_EQ(shown("MessageBox"), c.quits) << c.tipo;
+        if (!c.quits) {
+            EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+            EXPECT_EQ(w("Windows").color().rgba(), QColor(Qt::white).rgba());
+            EXPECT_EQ(w("MessageBoxText").color().rgba(), QColor(Qt::black).rgba());
+            EXPECT_EQ(w("ButtonOk").color().rgba(), QColor(Qt::black).rgba());
+        }
+    }
+}
+
+TEST_F(MainScene, APartRegistersWhatOkDoesForItsType)
+{
+    open();
+    int sent = 0;
+    menu->messageTypes().add(QStringLiteral("senzaEmail"),
+                             { OkAction::Box::KeepOpen, [&] { ++sent; } });
+    menu->messageBox().mostra(QStringLiteral("Inviare senza e-mail?"),
+                              mainmenu::MessageBoxMain::Layout::DuePulsanti);
+    menu->messageBox().tipoMsgBox = QStringLiteral("senzaEmail");
+    ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
+    app().advance(1);
+    EXPECT_EQ(sent, 1);
+    EXPECT_TRUE(shown("MessageBox"));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("senzaEmail"));
+}
+
+TEST_F(MainScene, TheExitPromptQuitsOnOkAndClosesOnAnnulla)
+{
+    for (const bool ok : { true, false }) {
+        open();
+        ASSERT_TRUE(app().click(QStringLiteral("Back")));
+        app().advance(0.3); // the opening animation
+        EXPECT_TRUE(shown("MessageBox"));
+        EXPECT_EQ(w("MessageBoxText").text(), QStringLiteral("Uscire dall'App?"));
+        EXPECT_EQ(w("MessageTitoloBoxText").text(), QStringLiteral("Boravia")); // unchanged
+        EXPECT_TRUE(shown("ButtonAnnulla"));
+        EXPECT_NEAR(w("ButtonOk").position().x(), w("MessageBox").position().x() - 0.17222224,
+                    1e-6);
+        EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreScena });
+        EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("uscitaApp"));
+        if (ok)
+            app().screenshot(QStringLiteral("main-uscita.png"));
+
+        ASSERT_TRUE(app().click(ok ? QStringLiteral("ButtonOk") : QStringLiteral("ButtonAnnulla")));
+        EXPECT_EQ(quits, ok ? 1 : 0);
+        app().advance(0.55);
+        EXPECT_EQ(shown("MessageBox"), ok);
+        if (!ok) {
+            EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+        }
+    }
+}
+
+TEST_F(MainScene, BackRaisesTheDashboardWhenItIsDown)
+{
+    open();
+    ASSERT_TRUE(app().click(QStringLiteral("ApreCruscotto")));
+    app().advance(0.5);
+    EXPECT_TRUE(menu->flagPannelloGiu);
+    EXPECT_LT(w("PanelloScorrevole").position().y(), -1.0);
+    app().screenshot(QStringLiteral("main-cruscotto.png"));
+    app().audio().clear();
+
+    press("Back");
+    EXPECT_FALSE(shown("MessageBox"));
+    EXPECT_EQ(sounds(), QList<QString> { g().SuonoScorreSu });
+    app().advance(0.5);
+    EXPECT_FALSE(menu->flagPannelloGiu);
+    EXPECT_NEAR(w("PanelloScorrevole").position().y(), 0, 1e-6);
+    press("Back"); // up again: the prompt
+    EXPECT_TRUE(shown("MessageBox"));
+}
+
+TEST_F(MainScene, TheBackKeyServesTheSettingsBeforeABatteryWindow)
+{
+    open();
+    press("ApreBatterie");
+    press("Setup");
+    EXPECT_EQ(sounds(), (QList<QString> { g().SuonoApreFinestra, g().SuonoApreFinestra }));
+    app().advance(0.3);
+    app().screenshot(QStringLiteral("main-impostazioni.png"));
+    app().audio().clear();
+
+    app().pressBack();
+    EXPECT_FALSE(menu->finestre().flagBackButton());
+    EXPECT_EQ(sounds(), QList<QString> { g().SuonoChiudeFinestra });
+    app().advance(0.45);
+    EXPECT_TRUE(shown("MessageSetup"));
+    app().advance(0.1);
+    EXPECT_FALSE(shown("MessageSetup"));
+    EXPECT_TRUE(shown("MessageBatterie"));
+    EXPECT_TRUE(menu->finestre().flagBackButton());
+
+    app().pressBack();
+    app().advance(0.55);
+    EXPECT_FALSE(shown("MessageBatterie"));
+}
+
+TEST_F(MainScene, TheBackKeyActsOnceUntilTheCloseStepRearmsIt)
+{
+    open();
+    press("Messaggio");
+    w("MessageBat_Riepilogo").setActive(true);
+
+    app().pressBack(); // closes the contact window (priority 8 before 11)
+    app().advance(0.2);
+    app().pressBack(); // disarmed: ignored
+    app().advance(0.2);
+    EXPECT_TRUE(shown("MessageBat_Riepilogo"));
+    app().advance(0.15);
+    EXPECT_FALSE(shown("MessageMessaggio"));
+    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_TRUE(shown("MessageBat_Riepilogo"));
+
+    app().pressBack(); // re-armed: the summary dialog closes, silently
+    app().audio().clear();
+    app().advance(0.55);
+    EXPECT_FALSE(shown("MessageBat_Riepilogo"));
+    EXPECT_TRUE(sounds().isEmpty());
+
+    // with no window of the table on screen the key does nothing and stays armed
+    press("HelpBatteria");
+    app().pressBack();
+    app().frames(3);
+    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_TRUE(shown("MessageBox"));
+    EXPECT_TRUE(shown("WindowPanel"));
+    EXPECT_EQ(scene(), QStringLiteral("Main"));
+}
+
+TEST_F(MainScene, HelpOrvanaAndThePanel)
+{
+    open();
+    press("HelpBatteria");
+    app().advance(0.3);
+    EXPECT_EQ(w("MessageTitoloBoxText").text(), QStringLiteral("Informazioni"));
+    EXPECT_EQ(w("MessageBoxText").text(),
+              QStringLiteral("Premi sul pulsante + per Aggiungi una nuova batteria di domande\n\n"
+                             "oppure\n\nseleziona una batteria già scaricata con cui esercitarsi "
+                             "premendo il pulsante blu"));
+    EXPECT_NEAR(w("ButtonOk").position().x(), w("MessageBox").position().x(), 1e-6);
+    EXPECT_FALSE(shown("ButtonAnnulla"));
+    EXPECT_TRUE(sounds().isEmpty());
+    app().screenshot(QStringLiteral("main-aiuto.png"));
+    press("MessaggioAnnulla");
+    app().advance(0.55); // the box and its cover go
+
+    ASSERT_TRUE(app().click(QStringLiteral("ApreOrvana")));
+    EXPECT_EQ(app().browser().opened, QStringList { QStringLiteral("https://www.orvana.it") });
+
+    app().advance(0.6);
+    app().audio().clear();
+    press("BackPanel");
+    app().advance(0.55);
+    EXPECT_FALSE(shown("WindowPanel"));
+    EXPECT_TRUE(sounds().isEmpty());
+    press("AprePanel");
+    EXPECT_TRUE(shown("WindowPanel"));
+    EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreFinestra });
+}
+
+TEST_F(MainScene, AMissingMainDatabaseAsksToFreeSpace)
+{
+    start(QStringLiteral("Startup")); // makes the state object of the run
+    g().DatabaseNonCopiato = true;
+    app().engine().scenes().load(QStringLiteral("Main"));
+    app().frame();
+    menu = app().engine().scenes().controller<MenuMain>();
+    ASSERT_NE(menu, nullptr);
+    menu->setQuitHandler([this] { ++quits; });
+    EXPECT_TRUE(shown("MessageBox"));
+    EXPECT_EQ(w("MessageTitoloBoxText").text(), QStringLiteral("Attenzione"));
+    EXPECT_EQ(
+        w("MessageBoxText").text(),
+        QStringLiteral("Database non trovato! E' necessario liberare spazio sul dispositivo"));
+    EXPECT_FALSE(sounds().contains(g().SuonoErrore));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("liberareS"));
+    ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
+    EXPECT_EQ(quits, 1);
+}
