@@ -215,10 +215,29 @@ engine::Step Banche::ConfermaEliminaBatteria()
     auto &box = menu.messageBox();
     box.tipoMsgBox = texts::tipoElimina2;
     box.mostra(texts::confermaElimina2, Layout::DuePulsanti);
+    const Widget annulla = box.MessageBox.find(QStringLiteral("ButtonAnnulla"));
+    if (!coloriAnnulla && annulla.item())
+        coloriAnnulla = { annulla.color(), annulla.item()->property("textColor").value<QColor>() };
     box.MessageBox.find(QStringLiteral("Windows")).setColor(rosso);
     box.MessageBoxText.setColor(bianco);
-    box.MessageBox.find(QStringLiteral("ButtonAnnulla")).setColor(bianco);
+    annulla.setColor(bianco);
+    // On the white button the caption takes the box's red, so it still reads.
+    if (annulla.item())
+        annulla.item()->setProperty("textColor", rosso);
     menu.suona(menu.g().SuonoErrore);
+}
+
+// The box's close step restores its own colours; the cancel button's come back here, once the
+// red box has gone.
+void Banche::update()
+{
+    if (!coloriAnnulla || menu.messageBox().MessageBox.isActive())
+        return;
+    const Widget annulla = menu.messageBox().MessageBox.find(QStringLiteral("ButtonAnnulla"));
+    annulla.setColor(coloriAnnulla->first);
+    if (annulla.item())
+        annulla.item()->setProperty("textColor", coloriAnnulla->second);
+    coloriAnnulla.reset();
 }
 
 engine::Step Banche::EsegueEliminaBatteria()

@@ -5,8 +5,11 @@
 #include "engine/ui/Widget.h"
 #include "mainmenu/Part.h"
 
+#include <QColor>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace mainmenu {
 class MenuMain;
@@ -32,6 +35,8 @@ public:
     QString BatDaEliminare;
 
     bool inDownload() const { return pass && pass->inDownload(); }
+
+    void update() override;
 
 private:
     // The battery list.
@@ -93,6 +98,7 @@ private:
     mainmenu::MenuMain &menu;
     core::Config config;
     std::unique_ptr<DownloadPass> pass;
+    std::optional<std::pair<QColor, QColor>> coloriAnnulla; // to restore after the red box
 };
 
 } // namespace banks

@@ -222,7 +222,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     press("BackMessageBat_Riepilogo"); // ignored too
     EXPECT_TRUE(shown(QStringLiteral("MessageBat_Riepilogo")));
     w(QStringLiteral("PulsanteConsigli")).click();
-    app().frames(2);
+    app().advance(0.6);
     EXPECT_TRUE(w(QStringLiteral("TestoDescrizione"))
                     .text()
                     .startsWith(QStringLiteral("[1d2cb2]In questa fase lo scorrimento")));
@@ -452,6 +452,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QStringLiteral("Vigili 2022"));
     EXPECT_EQ(w(QStringLiteral("MessageBox")).find(QStringLiteral("Windows")).color(),
               QColor::fromRgbF(1, 1, 1, 1));
+    EXPECT_EQ(w(QStringLiteral("ButtonAnnulla")).color(), QColor(QStringLiteral("#8a94a6")));
 
     // Annulla abandons a deletion
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");

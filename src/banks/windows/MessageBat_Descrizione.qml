@@ -5,7 +5,7 @@ import Boravia.Ui
 Finestra {
     id: finestra
     objectName: "MessageBat_Descrizione"
-    titolo: "Consigli per la preparazione"
+    titolo: "Consigli utili"
     azioneChiudi: "BackMessageBat_Descrizione"
     height: 600
 
@@ -16,7 +16,6 @@ Finestra {
         Label {
             objectName: "TestoDescrizione"
             width: 305
-            height: contentHeight
             verticalAlignment: Label.Top
             fontSize: 15
             color: "#1b2a4a"

@@ -91,7 +91,7 @@ Finestra {
         color: "#eef1f6"
         borderColor: "#c9d2e3"
         borderWidth: 1
-        text: "Leggi i consigli per la preparazione"
+        text: "Consigli per prepararti"
         textColor: "#1d2cb2"
         fontSize: 16
     }
