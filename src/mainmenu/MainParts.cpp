@@ -1,3 +1,4 @@
+#include "banks/Banche.h"
 #include "mainmenu/Navigazione.h"
 #include "mainmenu/Part.h"
 #include "mainmenu/PartiProvvisorie.h"
@@ -14,7 +15,7 @@ std::vector<PartFactory> partiPrincipali()
         parte<StyleApp>(),
         parte<ImpostazioniProvvisorie>(),
         parte<ContattoProvvisorio>(),
-        parte<BatterieProvvisorie>(),
+        parte<banks::Banche>(),
         parte<CruscottoProvvisorio>(),
     };
 }

@@ -9,16 +9,6 @@
 
 namespace mainmenu {
 
-BatterieProvvisorie::BatterieProvvisorie(MenuMain &menu)
-    : menu(menu)
-{
-    menu.registerAction(QStringLiteral("ApreBatterie"),
-                        [this] { this->menu.finestre().apri(QStringLiteral("MessageBatterie")); });
-    menu.registerAction(QStringLiteral("BatterieEsci"), [this] {
-        this->menu.finestre().chiudi(QStringLiteral("MessageBatterie"));
-    });
-}
-
 ImpostazioniProvvisorie::ImpostazioniProvvisorie(MenuMain &menu)
     : menu(menu)
 {

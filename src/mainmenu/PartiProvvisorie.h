@@ -9,15 +9,6 @@ namespace mainmenu {
 // with the screen's pattern, so the screen, its back key and its tests work meanwhile.
 // Each is replaced by the part of its own area.
 
-// The battery list (ApreBatterie, BatterieEsci); the dialogs' back actions close them plainly.
-class BatterieProvvisorie : public Part {
-public:
-    explicit BatterieProvvisorie(MenuMain &menu);
-
-private:
-    MenuMain &menu;
-};
-
 // The settings window without its validation (Setup, SetupEsci).
 class ImpostazioniProvvisorie : public Part {
 public:

@@ -276,7 +276,9 @@ TEST_F(MainScene, TheBackKeyActsOnceUntilTheCloseStepRearmsIt)
     app().audio().clear();
     app().advance(0.55);
     EXPECT_FALSE(shown("MessageBat_Riepilogo"));
-    EXPECT_TRUE(sounds().isEmpty());
+    // the summary's back returns to the year list
+    EXPECT_TRUE(shown("MessageBat_Anno"));
+    w("MessageBat_Anno").setActive(false);
 
     // with no window of the table on screen the key does nothing and stays armed
     press("HelpBatteria");

@@ -1,0 +1,158 @@
+#include "banks/BatteryImport.h"
+
+#include "banks/BanksLog.h"
+#include "core/Scrambling.h"
+#include "wire/Records.h"
+
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace banks {
+
+namespace {
+
+const QString insertRisposta = QStringLiteral(
+    "insert or replace into RISPOSTE (_id, idmateria, testo, immagine, risposta1, risposta2, "
+    "risposta3, risposta4, risposta5, corretta, idconcorso) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?)");
+
+void logFailure(const QString &message, const QString &details)
+{
+    qCInfo(lcBanks).noquote() << QStringLiteral("errore") + message + QStringLiteral(" Codice:")
+            + details;
+}
+
+} // namespace
+
+BatteryImport::BatteryImport(core::Connection battery, QStringList records, int count,
+                             QString chiave)
+    : db(std::move(battery))
+    , records(std::move(records))
+    , count(count)
+    , chiave(std::move(chiave))
+    , savepoint(db, QStringLiteral("SAVEPOINT domanda"))
+    , insertStatement(db, insertRisposta)
+    , release(db, QStringLiteral("RELEASE domanda"))
+{
+    // A commit in the rollback journal syncs the disk two or three times, far longer than the
+    // slice's inserts, and a phone's storage syncs slowly. The write-ahead log with NORMAL
+    // syncing commits without a sync and can lose, on a power cut, only the last slices of a
+    // battery that is not registered yet; the file is never left broken. The log is folded
+    // back once it holds 4000 pages (16 MB at most beside the file) and at the end.
+    db.executeScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                                    "PRAGMA wal_autocheckpoint = 4000;"));
+}
+
+bool BatteryImport::handBackAt(int i) const
+{
+    return (i % recordsPerSlice == 0 && i > 0) || i == count;
+}
+
+BatteryImport::Stato BatteryImport::step()
+{
+    try {
+        for (; next < records.size(); ++next) {
+            if (!handedBack && handBackAt(next)) {
+                handedBack = true;
+                commit();
+                bar = count > 0 ? std::min(1.0, double(next) / count) : 1.0;
+                return Stato::InCorso;
+            }
+            handedBack = false;
+            if (next < count)
+                insert(next);
+        }
+        commit();
+        finish();
+        return Stato::Finita;
+    } catch (const core::DbError &error) {
+        // Only a full storage gets this far: the slice goes, and the battery with it.
+        qCWarning(lcBanks).noquote() << error.message();
+        rollback();
+        return Stato::MemoriaPiena;
+    }
+}
+
+void BatteryImport::insert(int i)
+{
+    const std::optional<wire::QuestionRecord> q = wire::readQuestion(records[i]);
+    if (!q) {
+        logFailure(QStringLiteral("record %1 senza id o risposta corretta numerici").arg(i),
+                   QStringLiteral("formato"));
+        ++skipped;
+        return;
+    }
+    begin();
+    savepoint.run();
+    try {
+        insertStatement.run(q->id, q->idMateria, q->testo, q->immagine,
+                            core::EncryptDecrypt(q->risposte[0], chiave), q->risposte[1],
+                            core::EncryptDecrypt(q->risposte[2], chiave), q->risposte[3],
+                            q->risposte[4], q->corretta, q->idConcorso);
+        release.run();
+        ++inserted;
+    } catch (const core::DbError &error) {
+        if (error.isFull())
+            throw;
+        logFailure(error.message(), QString::number(error.code()));
+        ++skipped;
+        if (sqlite3_get_autocommit(db.handle())) {
+            // SQLite rolled the whole transaction back (an I/O error, a ROLLBACK conflict):
+            // the slice's earlier records went with it.
+            inTransaction = false;
+            skipped += inserted - sliceStart;
+            inserted = sliceStart;
+            return;
+        }
+        db.execute(QStringLiteral("ROLLBACK TO domanda"));
+        release.run();
+    }
+}
+
+void BatteryImport::begin()
+{
+    if (inTransaction)
+        return;
+    db.execute(QStringLiteral("BEGIN"));
+    inTransaction = true;
+}
+
+// A full storage is thrown on; any other failure of the commit costs the slice.
+void BatteryImport::commit()
+{
+    if (!inTransaction)
+        return;
+    try {
+        db.execute(QStringLiteral("COMMIT"));
+        inTransaction = false;
+    } catch (const core::DbError &error) {
+        if (error.isFull())
+            throw;
+        logFailure(error.message(), QString::number(error.code()));
+        skipped += inserted - sliceStart;
+        inserted = sliceStart;
+        rollback();
+    }
+    sliceStart = inserted;
+}
+
+// Back to the rollback journal the battery files use everywhere else: the log is folded into
+// the file, synced, and removed.
+void BatteryImport::finish()
+{
+    db.executeScript(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;"));
+}
+
+void BatteryImport::rollback()
+{
+    if (!inTransaction)
+        return;
+    inTransaction = false;
+    try {
+        db.execute(QStringLiteral("ROLLBACK"));
+    } catch (const core::DbError &) {
+        // SQLite rolls some failed transactions back by itself.
+    }
+}
+
+} // namespace banks

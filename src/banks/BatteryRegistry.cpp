@@ -1,0 +1,121 @@
+#include "banks/BatteryRegistry.h"
+
+#include "banks/BanksLog.h"
+#include "core/Basedati.h"
+#include "core/GlobalGen.h"
+#include "core/Names.h"
+#include "core/Preferences.h"
+#include "engine/storage/DataFolder.h"
+
+#include <QFile>
+
+namespace banks {
+
+void registraBatteria(core::Connection &main, const QString &id, const QString &descrizione)
+{
+    main.execute(
+        QStringLiteral("insert or replace into SCARICATI (id_concorso, descrizione) values (?, ?)"),
+        id, descrizione);
+}
+
+void registraMateria(core::Connection &main, const QString &id, const QString &idMateria,
+                     const QString &idConcorsoReale, const QString &name)
+{
+    main.execute(QStringLiteral("insert or replace into SCARICATI_MATERIE (id_concorso, "
+                                "id_materia, id_concorsoReale, name) values (?, ?, ?, ?)"),
+                 id, idMateria, idConcorsoReale, name);
+}
+
+QList<core::SCARICATI> elencoBatterie(core::Connection &main)
+{
+    return main.query<core::SCARICATI>(
+        QStringLiteral("SELECT * from SCARICATI order by descrizione"));
+}
+
+void rimuoviRegistrazione(core::Connection &main, const QString &id)
+{
+    main.execute(QStringLiteral("DELETE FROM SCARICATI WHERE ID_CONCORSO =?  "), id);
+    main.execute(QStringLiteral("DELETE FROM SCARICATI_MATERIE WHERE ID_CONCORSO =?  "), id);
+}
+
+std::optional<core::Connection> apriBatteria(const QString &id)
+{
+    core::Basedati db(core::NomeDB(QString()), core::NomeDB(id));
+    return std::move(db.con);
+}
+
+QString fileBatteria(const QString &id)
+{
+    return engine::DataFolder::filePath(core::NomeDB(id));
+}
+
+bool eliminaFileBatteria(const QString &id)
+{
+    bool removed = true;
+    for (const QString &path :
+         { fileBatteria(id), fileBatteria(id) + QStringLiteral("-journal") }) {
+        QFile one(path);
+        if (one.exists() && !one.remove()) {
+            qCWarning(lcBanks).noquote()
+                << QStringLiteral("%1 cannot be deleted: %2").arg(path, one.errorString());
+            removed = false;
+        }
+    }
+    return removed;
+}
+
+BatteriaCorrente BatteriaCorrente::load()
+{
+    return { core::Preferenze::getString(core::Pref::Last_Id_Concorso),
+             core::Preferenze::getString(core::Pref::Last_Des_Concorso) };
+}
+
+bool BatteriaCorrente::save() const
+{
+    const bool idSaved = core::Preferenze::setString(core::Pref::Last_Id_Concorso, id);
+    const bool desSaved = core::Preferenze::setString(core::Pref::Last_Des_Concorso, descrizione);
+    return idSaved && desSaved;
+}
+
+BatteriaCorrente eliminaBatteria(core::Connection &main, const QString &id,
+                                 const BatteriaCorrente &corrente)
+{
+    eliminaFileBatteria(id);
+    rimuoviRegistrazione(main, id);
+    if (corrente.id != id)
+        return corrente;
+    const BatteriaCorrente nessuna;
+    nessuna.save();
+    return nessuna;
+}
+
+std::optional<int> numeroDomande(const QString &id)
+{
+    if (!QFile::exists(fileBatteria(id)))
+        return std::nullopt;
+    std::optional<core::Connection> db = apriBatteria(id);
+    if (!db)
+        return std::nullopt;
+    try {
+        const auto rows = db->query<core::IntWrapper>(
+            QStringLiteral("SELECT COUNT(_ID) AS Count FROM RISPOSTE"));
+        return rows.isEmpty() ? 0 : rows.first().Count;
+    } catch (const core::DbError &error) {
+        qCWarning(lcBanks).noquote() << error.message();
+        return std::nullopt;
+    }
+}
+
+bool VerificaNumeroDomande(core::GlobalGen &state, const QString &idCorrente, int n)
+{
+    if (idCorrente.isEmpty())
+        return true;
+    const std::optional<int> domande = numeroDomande(idCorrente);
+    if (!domande || *domande >= n)
+        return true;
+    state.NrDomandeQuiz = *domande;
+    core::Preferenze::setInt(core::Pref::DomandeQuiz, *domande);
+    return false;
+}
+
+} // namespace banks

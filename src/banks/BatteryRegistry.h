@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/Database.h"
+#include "core/Records.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace core {
+class GlobalGen;
+}
+
+// The batteries on the device: their rows in the main database (SCARICATI, and
+// SCARICATI_MATERIE for the subjects of a personal battery), their files in the data folder,
+// and which of them is the current one.
+namespace banks {
+
+// Registers a battery, or gives an existing one its new description.
+void registraBatteria(core::Connection &main, const QString &id, const QString &descrizione);
+// Registers one subject of a personal battery and the competition it was taken from.
+void registraMateria(core::Connection &main, const QString &id, const QString &idMateria,
+                     const QString &idConcorsoReale, const QString &name);
+// Every battery, ordered by description in the database's text order.
+QList<core::SCARICATI> elencoBatterie(core::Connection &main);
+// The rows of a battery in both tables.
+void rimuoviRegistrazione(core::Connection &main, const QString &id);
+
+// Opens a battery's file, creating it from the packaged template when it does not exist;
+// std::nullopt when the copy failed (the state's DatabaseNonCopiato is then raised).
+std::optional<core::Connection> apriBatteria(const QString &id);
+
+// The path of a battery's database file.
+QString fileBatteria(const QString &id);
+// Deletes a battery's file (a missing one is no error) together with the journal or log files
+// left beside it, which SQLite would otherwise play into a later file of the same name. False
+// when a file exists and cannot be removed.
+bool eliminaFileBatteria(const QString &id);
+
+// The current battery, as the plain preferences "Last_Id_Concorso" and "Last_Des_Concorso"
+// keep it; an empty id means none.
+struct BatteriaCorrente {
+    QString id;
+    QString descrizione;
+
+    static BatteriaCorrente load();
+    // Writes both preferences; false when the store could not be written.
+    bool save() const;
+    bool operator==(const BatteriaCorrente &) const = default;
+};
+
+// Deletes a battery: its file, then its rows in the main database. When it was the current
+// battery, there is no current battery afterwards. Returns the current battery after the
+// deletion. Throws core::DbError when the main database fails; the file is gone by then.
+BatteriaCorrente eliminaBatteria(core::Connection &main, const QString &id,
+                                 const BatteriaCorrente &corrente);
+
+// The number of questions of a battery; std::nullopt when its file is missing or unreadable
+// (a missing file is not created by asking).
+std::optional<int> numeroDomande(const QString &id);
+
+// True when the current battery (none: always true) has at least n questions. Otherwise the exam
+// size shrinks to the battery's question count, in the state and in the "DomandeQuiz"
+// preference, and the answer is false. A battery that cannot be read is not held against n.
+bool VerificaNumeroDomande(core::GlobalGen &state, const QString &idCorrente, int n);
+
+} // namespace banks

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// The user-visible texts of the battery windows, exactly as the user reads them.
+namespace banks::texts {
+
+inline const QString attenzione = QStringLiteral("Attenzione");
+inline const QString troppeBatterie
+    = QStringLiteral("Hai superato il numero massimo di batterie scaricabili");
+inline const QString anniGiaScaricati
+    = QStringLiteral("Per questo Concorso sono già stati scaricati tutti i database");
+inline const QString materieSelezionate = QStringLiteral("Materie selezionate:");
+inline const QString avvisoImportazione = QStringLiteral(
+    "[1d2cb2]In questa fase lo scorrimento della pagina potrebbe essere scattoso.\n\n"
+    "Questo effetto durerà il tempo dell'importazione delle domande(1/2 minuti), al termine "
+    "tornerà tutto fluido.\n\n"
+    "Intanto ti consiglio di leggere questa guida, ti aiuterà a capire come preparati al "
+    "meglio.\n\n");
+
+inline const QString connessioneMancante
+    = QStringLiteral("Connessione mancante.\n\nAttivare la connessione");
+inline const QString errore = QStringLiteral("Errore! ");
+inline const QString databaseNonTrovato = QStringLiteral("Database non trovato!");
+inline const QString copiaNonRiuscita = QStringLiteral(
+    "Per scaricare altre Batterie di Quiz è necessario liberare spazio sul dispositivo");
+inline const QString memoriaPiena = QStringLiteral(
+    "Per scaricare la Batteria di Quiz è necessario liberare spazio sul dispositivo");
+inline const QString tipoLiberareSpazio = QStringLiteral("liberareS2");
+
+inline const QString tipoElimina = QStringLiteral("elimBat");
+inline const QString tipoElimina2 = QStringLiteral("elimBat2");
+inline QString confermaElimina(const QString &descrizione)
+{
+    return QStringLiteral("ATTENZIONE!\n\nla BATTERIA\n\n") + descrizione
+        + QStringLiteral("\n\nsarà ELIMINATA\n\nanche tutte le risposte e i dati statistici "
+                         "relativi a questa batteria saranno azzerati\n\n Confermare?");
+}
+inline const QString confermaElimina2
+    = QStringLiteral("ATTENZIONE!\n\nCONFERMARE L'ELIMINAZIONE DELLA BATTERIA?");
+
+} // namespace banks::texts

@@ -1,0 +1,29 @@
+import QtQuick
+import Boravia.Ui
+
+// A list of the new-battery dialogs: a hint above a scrolling grid of rows made from the
+// shared row template "PrefabRiga".
+Node {
+    id: elenco
+    property alias suggerimento: testo.text
+    property alias grigliaNome: griglia.objectName
+    property alias scorrimentoNome: scorrimento.objectName
+    width: parent ? parent.width : 325
+    height: parent ? parent.height : 330
+
+    Label {
+        id: testo
+        width: elenco.width; height: 44
+        fontSize: 16
+        color: "#4a5670"
+    }
+    ScrollView {
+        id: scorrimento
+        y: 50; width: elenco.width; height: elenco.height - 50
+        Grid {
+            id: griglia
+            width: elenco.width
+            cellHeight: 64
+        }
+    }
+}

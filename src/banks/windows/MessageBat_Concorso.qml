@@ -1,0 +1,16 @@
+import QtQuick
+import Boravia.Ui
+
+// The competitions of the chosen body.
+Finestra {
+    objectName: "MessageBat_Concorso"
+    titolo: "Scegli il concorso"
+    azioneChiudi: "BackMessageBat_Concorso"
+    height: 560
+
+    ElencoBanche {
+        suggerimento: "I concorsi di questo ente di cui puoi scaricare le domande."
+        grigliaNome: "GridConcorso"
+        scorrimentoNome: "ScrollConcorso"
+    }
+}

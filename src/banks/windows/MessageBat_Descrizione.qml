@@ -1,0 +1,29 @@
+import QtQuick
+import Boravia.Ui
+
+// The preparation guide, with its scroll bar.
+Finestra {
+    id: finestra
+    objectName: "MessageBat_Descrizione"
+    titolo: "Consigli utili"
+    azioneChiudi: "BackMessageBat_Descrizione"
+    height: 600
+
+    ScrollView {
+        objectName: "ScrollDescrizione"
+        width: 315; height: 510
+        scrollBar: barra
+        Label {
+            objectName: "TestoDescrizione"
+            width: 305
+            verticalAlignment: Label.Top
+            fontSize: 15
+            color: "#1b2a4a"
+        }
+    }
+    ScrollBar {
+        id: barra
+        objectName: "VerticalScrollDes"
+        x: 319; width: 6; height: 510
+    }
+}

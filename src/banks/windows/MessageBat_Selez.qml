@@ -1,0 +1,71 @@
+import QtQuick
+import Boravia.Ui
+
+// The kind of the new battery: the questions of a competition, or a personal mix of subjects.
+Finestra {
+    id: finestra
+    objectName: "MessageBat_Selez"
+    titolo: "Nuova batteria"
+    azioneChiudi: "BackMessageBat_Selez"
+    height: 440
+
+    component Scelta: Button {
+        id: scelta
+        property alias titolo: titoloScelta.text
+        property alias spiegazione: spiegazioneScelta.text
+        property alias icona: iconaScelta.source
+        width: 325; height: 132
+        radius: 20
+        shadow: true
+        Sprite {
+            x: 16; y: 16; width: 56; height: 56
+            shape: Sprite.Ellipse
+            color: "#33ffffff"
+            Texture {
+                id: iconaScelta
+                x: 12; y: 12; width: 32; height: 32
+                keepAspect: true
+            }
+        }
+        Label {
+            id: titoloScelta
+            x: 86; y: 16; width: 225; height: 30
+            fontSize: 19
+            bold: true
+            wrap: false
+            color: "white"
+        }
+        Label {
+            id: spiegazioneScelta
+            x: 86; y: 48; width: 225; height: 72
+            fontSize: 14
+            verticalAlignment: Label.Top
+            color: "#eaf0ff"
+        }
+    }
+
+    Label {
+        width: 325; height: 40
+        fontSize: 16
+        color: "#4a5670"
+        text: "Come vuoi comporre la nuova batteria di domande?"
+    }
+    Scelta {
+        objectName: "SceltaConcorso"
+        action: "ApreMessageBat_Ente"
+        y: 48
+        color: "#1d2cb2"
+        icona: "Img/Icone/quiz"
+        titolo: "Concorso"
+        spiegazione: "Tutte le domande di un concorso, anno per anno, come uscite alla prova."
+    }
+    Scelta {
+        objectName: "SceltaPersonale"
+        action: "ApreMessageBat_Nome"
+        y: 194
+        color: "#17a566"
+        icona: "Img/Icone/preferito"
+        titolo: "Personalizzata"
+        spiegazione: "Scegli tu le materie, anche da concorsi diversi, fino a un massimo di 15."
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import Boravia.Ui
+
+// The batteries on the device, ordered by description, the current one marked in green; the
+// button below starts a new one.
+Finestra {
+    id: finestra
+    objectName: "MessageBatterie"
+    titolo: "Le tue batterie"
+    azioneChiudi: "BatterieEsci"
+    height: 580
+
+    Label {
+        width: 325; height: 40
+        fontSize: 15
+        color: "#4a5670"
+        text: "Tocca il pulsante blu per esercitarti con una batteria."
+    }
+    ScrollView {
+        objectName: "ScrollBatteria"
+        y: 44; width: 325; height: 350
+        Grid {
+            objectName: "GridBatteria"
+            width: 325
+            cellHeight: 70
+        }
+    }
+    Label {
+        objectName: "NessunaBatteriaScaricata"
+        y: 150; width: 325; height: 80
+        alignment: Label.Center
+        fontSize: 16
+        color: "#8a94a6"
+        text: "Non hai ancora scaricato nessuna batteria.\nPremi + per aggiungerne una."
+        active: false
+    }
+    Button {
+        objectName: "NuovaBatteria"
+        action: "ApreMessageBat_Selez"
+        y: 410; width: 325; height: 56
+        radius: 28
+        shadow: true
+        color: "#17a566"
+        text: "+  Nuova batteria"
+        textColor: "white"
+        fontSize: 19
+    }
+
+    // A battery row: child 0 the description, "Button" makes it current, "ButtonRemove"
+    // deletes it, child 3 the mark of the current battery.
+    Template {
+        objectName: "PrefabBatteria"
+        Sprite {
+            width: 325; height: 62
+            radius: 16
+            color: "#f2f5fa"
+            borderColor: "#dde3ee"
+            borderWidth: 1
+            Label {
+                x: 66; y: 0; width: 180; height: 62
+                fontSize: 15
+                bold: true
+                color: "#1b2a4a"
+            }
+            Button {
+                objectName: "Button"
+                x: 8; y: 8; width: 46; height: 46
+                shape: Sprite.Ellipse
+                color: "#1d2cb2"
+                Texture {
+                    x: 11; y: 11; width: 24; height: 24
+                    source: "Img/Icone/quiz"
+                    keepAspect: true
+                }
+            }
+            Button {
+                objectName: "ButtonRemove"
+                x: 275; y: 10; width: 42; height: 42
+                shape: Sprite.Ellipse
+                color: "#e35d5b"
+                Texture {
+                    x: 10; y: 10; width: 22; height: 22
+                    source: "Img/Icone/cestino"
+                    keepAspect: true
+                }
+            }
+            Sprite {
+                x: 246; y: 17; width: 26; height: 26
+                spriteName: "spunta"
+                color: "white"
+            }
+        }
+    }
+}
