@@ -118,10 +118,11 @@ Node {
         Label {
             id: batteria
             objectName: "LabelBatteriaSelezionata"
-            x: 18; y: 28; width: parent.width - 36; height: 30
-            fontSize: 17
+            // Full titles are long: two lines, so the whole name stays readable.
+            x: 18; y: 26; width: parent.width - 36; height: 36
+            fontSize: 14
             bold: true
-            wrap: false
+            wrap: true
             color: "white"
         }
         Label {
