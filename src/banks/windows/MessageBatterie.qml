@@ -22,7 +22,7 @@ Finestra {
         Grid {
             objectName: "GridBatteria"
             width: 325
-            cellHeight: 70
+            cellHeight: 84
         }
     }
     Label {
@@ -51,20 +51,21 @@ Finestra {
     Template {
         objectName: "PrefabBatteria"
         Sprite {
-            width: 325; height: 62
+            width: 325; height: 76
             radius: 16
             color: "#f2f5fa"
             borderColor: "#dde3ee"
             borderWidth: 1
             Label {
-                x: 66; y: 0; width: 180; height: 62
-                fontSize: 15
+                // Full competition titles: up to four short lines at a smaller size.
+                x: 64; y: 0; width: 184; height: 76
+                fontSize: 12.5
                 bold: true
                 color: "#1b2a4a"
             }
             Button {
                 objectName: "Button"
-                x: 8; y: 8; width: 46; height: 46
+                x: 8; y: 15; width: 46; height: 46
                 shape: Sprite.Ellipse
                 color: "#1d2cb2"
                 Texture {
@@ -75,7 +76,7 @@ Finestra {
             }
             Button {
                 objectName: "ButtonRemove"
-                x: 275; y: 10; width: 42; height: 42
+                x: 275; y: 17; width: 42; height: 42
                 shape: Sprite.Ellipse
                 color: "#e35d5b"
                 Texture {
@@ -85,7 +86,7 @@ Finestra {
                 }
             }
             Sprite {
-                x: 246; y: 17; width: 26; height: 26
+                x: 248; y: 25; width: 26; height: 26
                 spriteName: "spunta"
                 color: "white"
             }
