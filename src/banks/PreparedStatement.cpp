@@ -24,23 +24,9 @@ void PreparedStatement::runWith(const core::SqlValues &params)
 {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    for (int i = 0; i < params.size(); ++i) {
-        const core::SqlValue &value = params[i];
-        int rc = SQLITE_OK;
-        if (std::holds_alternative<std::nullptr_t>(value))
-            rc = sqlite3_bind_null(stmt, i + 1);
-        else if (auto n = std::get_if<qint64>(&value))
-            rc = sqlite3_bind_int64(stmt, i + 1, *n);
-        else if (auto d = std::get_if<double>(&value))
-            rc = sqlite3_bind_double(stmt, i + 1, *d);
-        else {
-            const QString &s = std::get<QString>(value);
-            rc = sqlite3_bind_text16(stmt, i + 1, s.constData(), int(s.size() * sizeof(QChar)),
-                                     SQLITE_TRANSIENT);
-        }
-        if (rc != SQLITE_OK)
-            fail(QStringLiteral("cannot bind parameter %1").arg(i + 1));
-    }
+    int failedAt = 0;
+    if (core::detail::bindValues(stmt, params, &failedAt) != SQLITE_OK)
+        fail(QStringLiteral("cannot bind parameter %1").arg(failedAt));
     int rc = sqlite3_step(stmt);
     while (rc == SQLITE_ROW)
         rc = sqlite3_step(stmt);

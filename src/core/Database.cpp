@@ -51,8 +51,19 @@ Statement::Statement(sqlite3 *connection, const QString &sql, const SqlValues &p
                           .arg(expected)
                           .arg(params.size()));
     }
+    int failedAt = 0;
+    rc = bindValues(stmt, params, &failedAt);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(db, rc, QStringLiteral("cannot bind parameter %1").arg(failedAt));
+    }
+}
+
+int bindValues(sqlite3_stmt *stmt, const SqlValues &params, int *failedAt)
+{
     for (int i = 0; i < params.size(); ++i) {
         const SqlValue &value = params[i];
+        int rc = SQLITE_OK;
         if (std::holds_alternative<std::nullptr_t>(value))
             rc = sqlite3_bind_null(stmt, i + 1);
         else if (auto n = std::get_if<qint64>(&value))
@@ -61,15 +72,15 @@ Statement::Statement(sqlite3 *connection, const QString &sql, const SqlValues &p
             rc = sqlite3_bind_double(stmt, i + 1, *d);
         else {
             const QString &s = std::get<QString>(value);
-            // An explicit byte length: the text may hold NUL and is taken whole.
             rc = sqlite3_bind_text16(stmt, i + 1, s.constData(), int(s.size() * sizeof(QChar)),
                                      SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK) {
-            sqlite3_finalize(stmt);
-            fail(db, rc, QStringLiteral("cannot bind parameter %1").arg(i + 1));
+            *failedAt = i + 1;
+            return rc;
         }
     }
+    return SQLITE_OK;
 }
 
 Statement::~Statement()

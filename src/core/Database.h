@@ -36,6 +36,11 @@ using SqlValue = std::variant<std::nullptr_t, qint64, double, QString>;
 using SqlValues = QList<SqlValue>;
 
 namespace detail {
+// Binds the values to the statement's positional parameters, texts as UTF-16 with their exact
+// length (they may hold NUL). Returns SQLITE_OK, or the failing code with the 1-based
+// parameter in *failedAt.
+int bindValues(sqlite3_stmt *stmt, const SqlValues &params, int *failedAt);
+
 template<class T> void collect(SqlValues &out, const T &value)
 {
     if constexpr (std::is_same_v<T, std::nullptr_t>)
