@@ -472,6 +472,35 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     EXPECT_TRUE(rowNames(QStringLiteral("GridBatteria")).isEmpty());
 }
 
+// The red box's step waits for the box to go; the screen may go first, and the application
+// with it.
+TEST_F(BanksScene, TheScreenCanGoWhileTheRedBoxWaits)
+{
+    addBattery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"), 3);
+    open();
+    press("ApreBatterie");
+    app().advance(0.6);
+    tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
+    press("MessaggioOk");
+    app().advance(0.8);
+    ASSERT_EQ(boxText(), texts::confermaElimina2);
+
+    ASSERT_TRUE(app().load(QStringLiteral("Main")));
+    app().frames(3);
+    EXPECT_FALSE(shown(QStringLiteral("MessageBox")));
+    EXPECT_EQ(w(QStringLiteral("ButtonAnnulla")).color(), QColor(QStringLiteral("#8a94a6")));
+    EXPECT_TRUE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+
+    // and the engine ends while the new screen's red box waits
+    menu = app().engine().scenes().controller<mainmenu::MenuMain>();
+    press("ApreBatterie");
+    app().advance(0.6);
+    tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
+    press("MessaggioOk");
+    app().advance(0.8);
+    EXPECT_EQ(boxText(), texts::confermaElimina2);
+}
+
 TEST_F(BanksScene, FourteenBatteriesOpenTheKindDialogFifteenDoNot)
 {
     for (int i = 0; i < 14; ++i) {

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 using engine::Widget;
 
@@ -464,20 +465,21 @@ TEST_F(Toolkit, LoadingAnotherSceneEndsTheOldControllerWithItsSteps)
 
 TEST_F(Toolkit, ObjectsKeptByTheEngineOutliveScenesAndASecondInstanceGoes)
 {
+    // The count is shared: the kept player ends with the engine, after this test's body.
     struct Player {
-        explicit Player(int &alive)
-            : alive(alive)
+        explicit Player(std::shared_ptr<int> alive)
+            : alive(std::move(alive))
         {
-            ++alive;
+            ++*this->alive;
         }
-        ~Player() { --alive; }
-        int &alive;
+        ~Player() { --*alive; }
+        std::shared_ptr<int> alive;
     };
-    int alive = 0;
+    const auto alive = std::make_shared<int>(0);
     Player *first = tester.engine().keep(std::make_unique<Player>(alive));
     Player *second = tester.engine().keep(std::make_unique<Player>(alive));
     EXPECT_EQ(first, second);
-    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(*alive, 1);
     tester.load("Gallery");
     EXPECT_EQ(tester.engine().held<Player>(), first);
 }
