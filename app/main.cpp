@@ -75,6 +75,12 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The window outlives the engine, so the last scene is taken down while still attached.
+    QQuickWindow window;
+    window.setTitle(QStringLiteral("Boravia"));
+    window.resize(options.windowSize);
+    window.setColor(Qt::black);
+
     presentation::registerQmlTypes();
     engine::Engine engine(desktopServices(config));
     registerScenes(engine.registry());
@@ -84,10 +90,6 @@ int main(int argc, char *argv[])
     static presentation::GlobalGenSoundSettings soundSettings;
     presentation::MySoundPlayer::create(engine, soundSettings);
 
-    QQuickWindow window;
-    window.setTitle(QStringLiteral("Boravia"));
-    window.resize(options.windowSize);
-    window.setColor(Qt::black);
     engine.attach(&window);
     window.show();
     window.requestActivate();
