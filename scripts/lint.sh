@@ -7,6 +7,10 @@ status=0
 mapfile -t cpp < <(git ls-files '*.cpp' '*.h')
 if ! clang-format --dry-run --Werror "${cpp[@]}"; then status=1; fi
 mapfile -t qml < <(git ls-files '*.qml')
-warnings=$(/usr/lib/qt6/bin/qmllint -I build/qml "${qml[@]}" 2>&1 | tee /dev/stderr | grep -c '^Warning' || true)
+# Scenes find their windows through the Qt resources they are packaged in.
+resources=()
+while IFS= read -r qrc; do resources+=(--resource "$qrc"); done \
+  < <(find build -path '*/.rcc/*.qrc' -not -path '*/tests/*')
+warnings=$(/usr/lib/qt6/bin/qmllint -I build/qml "${resources[@]}" "${qml[@]}" 2>&1 | tee /dev/stderr | grep -c '^Warning' || true)
 if ((warnings > 0)); then status=1; fi
 exit $status

@@ -10,6 +10,7 @@ namespace mainmenu {
 // a stand-in replaces it in this list.
 std::vector<PartFactory> partiPrincipali()
 {
+    // clang-format off: one part a line
     return {
         parte<Navigazione>(),
         parte<StyleApp>(),
@@ -18,6 +19,7 @@ std::vector<PartFactory> partiPrincipali()
         parte<banks::Banche>(),
         parte<CruscottoProvvisorio>(),
     };
+    // clang-format on
 }
 
 } // namespace mainmenu
