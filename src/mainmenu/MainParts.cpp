@@ -10,7 +10,8 @@ namespace mainmenu {
 // a stand-in replaces it in this list.
 std::vector<PartFactory> partiPrincipali()
 {
-    // clang-format off: one part a line
+    // One part a line.
+    // clang-format off
     return {
         parte<Navigazione>(),
         parte<StyleApp>(),
