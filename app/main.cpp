@@ -11,7 +11,6 @@
 #include "engine/storage/DataFolder.h"
 #include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
-#include "presentation/QmlTypes.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -81,7 +80,6 @@ int main(int argc, char *argv[])
     window.resize(options.windowSize);
     window.setColor(Qt::black);
 
-    presentation::registerQmlTypes();
     engine::Engine engine(desktopServices(config));
     registerScenes(engine.registry());
     // The state that outlives scenes; the start-up screen's own create() finds this one.
