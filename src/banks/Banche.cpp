@@ -38,7 +38,6 @@ std::optional<core::Connection> apriPrincipale()
 
 const QColor bianco = QColor::fromRgbF(1, 1, 1, 1);
 const QColor verde = QColor::fromRgbF(0, 1, 0, 1);
-const QColor rosso = QColor::fromRgbF(0.8, 0, 0, 1);
 
 } // namespace
 
@@ -206,39 +205,16 @@ void Banche::SelezionaBatteria(const Widget &row)
 void Banche::EliminaBatteria(const Widget &row)
 {
     BatDaEliminare = row.name();
-    menu.messageBox().tipoMsgBox = texts::tipoElimina;
-    menu.messageBox().mostra(texts::confermaElimina(row.child(0).text()), Layout::DuePulsanti);
+    menu.messageBox().mostra(texts::confermaElimina(row.child(0).text()), Layout::DuePulsanti,
+                             texts::tipoElimina);
 }
 
 engine::Step Banche::ConfermaEliminaBatteria()
 {
     co_await engine::waitSeconds(0.7);
-    auto &box = menu.messageBox();
-    box.tipoMsgBox = texts::tipoElimina2;
-    box.mostra(texts::confermaElimina2, Layout::DuePulsanti);
-    const Widget annulla = box.MessageBox.find(QStringLiteral("ButtonAnnulla"));
-    if (!coloriAnnulla && annulla.item())
-        coloriAnnulla = { annulla.color(), annulla.item()->property("textColor").value<QColor>() };
-    box.MessageBox.find(QStringLiteral("Windows")).setColor(rosso);
-    box.MessageBoxText.setColor(bianco);
-    annulla.setColor(bianco);
-    // On the white button the caption takes the box's red, so it still reads.
-    if (annulla.item())
-        annulla.item()->setProperty("textColor", rosso);
+    menu.messageBox().mostra(texts::confermaElimina2, Layout::DuePulsanti, texts::tipoElimina2,
+                             mainmenu::MessageBoxMain::Look::Danger);
     menu.suona(menu.g().SuonoErrore);
-}
-
-// The box's close step restores its own colours; the cancel button's come back here, once the
-// red box has gone.
-void Banche::update()
-{
-    if (!coloriAnnulla || menu.messageBox().MessageBox.isActive())
-        return;
-    const Widget annulla = menu.messageBox().MessageBox.find(QStringLiteral("ButtonAnnulla"));
-    annulla.setColor(coloriAnnulla->first);
-    if (annulla.item())
-        annulla.item()->setProperty("textColor", coloriAnnulla->second);
-    coloriAnnulla.reset();
 }
 
 engine::Step Banche::EsegueEliminaBatteria()
@@ -475,8 +451,7 @@ engine::Step Banche::initRiepilogo(QString id)
     const Widget testo = w(QStringLiteral("Testo_Riepilogo"));
     if (inSelMateria) {
         chiudiDialogo(finestraMateria);
-        testo.item()->setProperty("alignment",
-                                  QVariant::fromValue(engine::ui::Label::Alignment::Left));
+        testo.setTextAlignment(Widget::TextAlignment::Left);
         QString elenco = texts::materieSelezionate;
         int numero = 0;
         for (const auto &materia : menu.g().MMaterie)
@@ -484,8 +459,7 @@ engine::Step Banche::initRiepilogo(QString id)
                 elenco += QStringLiteral("\n%1) %2").arg(++numero).arg(materia->name);
         testo.setText(elenco);
     } else {
-        testo.item()->setProperty("alignment",
-                                  QVariant::fromValue(engine::ui::Label::Alignment::Center));
+        testo.setTextAlignment(Widget::TextAlignment::Center);
         Temp_Id_Concorso = id;
         chiudiDialogo(finestraAnno);
         if (main) {
@@ -558,8 +532,7 @@ void Banche::messaggio(const QString &testo)
 
 void Banche::attenzione(const QString &testo, const QString &tipo)
 {
-    menu.messageBox().tipoMsgBox = tipo;
-    menu.messageBox().Message1button(texts::attenzione, testo, false);
+    menu.messageBox().Message1button(texts::attenzione, testo, false, tipo);
 }
 
 void Banche::schermoAcceso(bool sempre)

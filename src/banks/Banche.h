@@ -36,8 +36,6 @@ public:
 
     bool inDownload() const { return pass && pass->inDownload(); }
 
-    void update() override;
-
 private:
     // The battery list.
     void ApreBatterie();
@@ -99,7 +97,6 @@ private:
     mainmenu::MenuMain &menu;
     core::Config config;
     std::unique_ptr<DownloadPass> pass;
-    std::optional<std::pair<QColor, QColor>> coloriAnnulla; // to restore after the red box
 };
 
 } // namespace banks

@@ -368,7 +368,7 @@ TEST_F(BanksScene, FullStorageShowsItsMessageAndLeavesNoFileAndNoRow)
     ASSERT_TRUE(ended);
     EXPECT_EQ(w(QStringLiteral("MessageTitoloBoxText")).text(), QStringLiteral("Attenzione"));
     EXPECT_EQ(boxText(), texts::memoriaPiena);
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("liberareS2"));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("liberareS2"));
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     shot("14_memoria_piena");
     app().advance(1);
