@@ -33,15 +33,19 @@ void copyFixture(const QString &to)
     }
 }
 
+// A question as a content file holds it; a null explanation leaves the field out.
 QByteArray question(const char *testo, const char *risposte, int corretta, qint64 id = 42,
                     const char *immagine = "", const char *spiegazione = "Perché è così.")
 {
+    const QString explanation = spiegazione
+        ? QStringLiteral(R"(, "spiegazione": "%1")").arg(QString::fromUtf8(spiegazione))
+        : QString();
     return QStringLiteral(R"({ "id": %1, "testo": "%2", "immagine": "%3", "risposte": [%4],)"
-                          R"( "corretta": %5, "spiegazione": "%6" })")
+                          R"( "corretta": %5%6 })")
         .arg(id)
         .arg(QString::fromUtf8(testo), QString::fromUtf8(immagine), QString::fromUtf8(risposte))
         .arg(corretta)
-        .arg(QString::fromUtf8(spiegazione))
+        .arg(explanation)
         .toUtf8();
 }
 
@@ -82,6 +86,12 @@ TEST(ContentTool, RefusesBrokenContentNamingFileAndQuestion)
         { "separator in the explanation", "batterie/1011/DCOST.json",
           "[" + question("Domanda?", R"("a", "b", "c")", 1, 42, "", "Vero|@falso.") + "]",
           "question 42: text holds a separator" },
+        { "no explanation", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 1, 42, "", nullptr) + "]",
+          "question 42: missing text \"spiegazione\"" },
+        { "blank explanation", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 1, 42, "", "  ") + "]",
+          "question 42: missing text \"spiegazione\"" },
         { "empty distractor", "batterie/1011/DCOST.json",
           "[" + question("Domanda?", R"("a", " ", "c")", 1) + "]",
           "question 42: answer 2 is empty" },
@@ -273,4 +283,14 @@ TEST(ContentTool, TheProjectsContentPassesEveryCheck)
         = content::loadLibrary(fixture::sourceDir() + QStringLiteral("/content"));
     EXPECT_GE(library.catalogue.concorsi.size(), 10);
     EXPECT_GE(library.catalogue.materie.size(), 25);
+
+    // The answers' length gives nothing away: always picking the longest one scores within 5
+    // points of chance over the whole content and at most 10 points above it in any subject.
+    const QList<content::LengthCue> cue = content::lengthCue(library);
+    ASSERT_FALSE(cue.isEmpty());
+    for (const content::LengthCue &row : cue) {
+        SCOPED_TRACE(row.idMateria.toStdString());
+        EXPECT_LE(row.longest - row.chance, row.idMateria.isEmpty() ? 0.05 : 0.10);
+    }
+    EXPECT_GE(cue.last().longest - cue.last().chance, -0.05);
 }

@@ -220,7 +220,7 @@ QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalog
             d.idMateria = materia.idMateria;
             d.testo = requiredText(o, "testo", path, where);
             d.immagine = o.value(QLatin1String("immagine")).toString();
-            d.spiegazione = o.value(QLatin1String("spiegazione")).toString();
+            d.spiegazione = requiredText(o, "spiegazione", path, where);
             for (const QJsonValue &r : o.value(QLatin1String("risposte")).toArray())
                 d.risposte.append(r.toString());
             d.corretta = o.value(QLatin1String("corretta")).toInt();
