@@ -23,6 +23,9 @@ QuizEnd::QuizEnd(engine::Component &owner, QuizRun &run, EndScreen &screen, EndS
 
 void QuizEnd::MessaggioOk()
 {
+    // Leaving: the box stays as it is until the screen changes.
+    if (leaving.inUscita())
+        return;
     QuizMessageBox &box = context.box;
     const QString tipo = box.TipoMsgBox();
     if (tipo == QLatin1String("quiz")) {
