@@ -13,7 +13,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins qt6-image-formats-plugins
   libsqlite3-dev sqlite3 libssl-dev openssl libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xauth xvfb
+  clang-format fonts-dejavu-core xauth xvfb
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 // Scene tests run under gtest_main: the first tester makes the application object, which then
@@ -55,6 +56,10 @@ SceneTester::SceneTester(QSize windowSize)
     view->resize(windowSize);
     view->setColor(Qt::white);
     runtime = std::make_unique<engine::Engine>(std::move(services));
+    QObject::connect(&runtime->qml(), &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+        for (const QQmlError &warning : list)
+            warnings.append(warning.toString());
+    });
     runtime->attach(view.get());
     view->show();
     view->requestActivate();
@@ -63,6 +68,8 @@ SceneTester::SceneTester(QSize windowSize)
 
 SceneTester::~SceneTester()
 {
+    for (const QString &warning : std::as_const(warnings))
+        ADD_FAILURE() << "QML warning: " << warning.toStdString();
     runtime.reset();
     view.reset();
     QCoreApplication::processEvents();

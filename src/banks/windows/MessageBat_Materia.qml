@@ -1,8 +1,8 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // A question-bank window; its contents come with the question-bank screens.
-Finestra {
+WindowFrame {
     objectName: "MessageBat_Materia"
     titolo: "Materie"
     azioneChiudi: "BackMessageBat_Materia"
@@ -10,8 +10,8 @@ Finestra {
     Label {
         objectName: "Descrizione"
         width: parent.width; height: 60
-        fontSize: 17
-        color: "#4a5670"
+        fontSize: Theme.fontLabel
+        color: Theme.inkSoft
         text: "Scegli le materie della tua batteria personale."
     }
 }

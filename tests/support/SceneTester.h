@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <QSize>
+#include <QStringList>
 #include <memory>
 
 // Runs scenes offscreen for a test: a real window with the software renderer, the engine with
@@ -50,6 +51,11 @@ public:
     bool type(const QString &nameOrPath, const QString &text);
     void pressBack();
 
+    // Warnings the QML engine gave (binding errors, unknown names, type errors); a scene test
+    // fails on any that is still here when the tester ends.
+    const QStringList &qmlWarnings() const { return warnings; }
+    void forgetQmlWarnings() { warnings.clear(); }
+
     // The window as drawn now; also saved to `fileName` under the test output folder when given.
     QImage screenshot(const QString &fileName = {});
     // Where screenshots go: $BORAVIA_BIN_DIR/../screenshots, or the working folder.
@@ -61,4 +67,5 @@ private:
     engine::FixedDevice *fixedDevice = nullptr;
     std::unique_ptr<QQuickWindow> view;
     std::unique_ptr<engine::Engine> runtime;
+    QStringList warnings;
 };
