@@ -95,7 +95,7 @@ struct RecordingScreen : quiz::end::EndScreen {
 };
 
 // The run as the quiz screen's controller keeps it.
-struct FakeRun : quiz::end::QuizRun {
+struct FakeRun : quiz::end::RunAccess {
     quiz::end::RunCounts run;
     QString battery;
     quiz::end::QuestionOnScreen onScreen;

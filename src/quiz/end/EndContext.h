@@ -3,7 +3,7 @@
 #include "core/Config.h"
 #include "quiz/end/EndScreen.h"
 #include "quiz/end/QuizMessageBox.h"
-#include "quiz/end/QuizRun.h"
+#include "quiz/end/RunAccess.h"
 
 namespace engine {
 class Browser;
@@ -29,7 +29,7 @@ struct EndServices {
 // What the pieces of the end of the quiz share: the step owner (the screen's controller), the
 // run, the screen, the services and the one message box.
 struct EndContext {
-    EndContext(engine::Component &owner, QuizRun &run, EndScreen &screen, EndServices services)
+    EndContext(engine::Component &owner, RunAccess &run, EndScreen &screen, EndServices services)
         : owner(owner)
         , run(run)
         , screen(screen)
@@ -39,7 +39,7 @@ struct EndContext {
     }
 
     engine::Component &owner;
-    QuizRun &run;
+    RunAccess &run;
     EndScreen &screen;
     EndServices services;
     QuizMessageBox box;

@@ -6,7 +6,7 @@
 
 namespace quiz::end {
 
-QuizEnd::QuizEnd(engine::Component &owner, QuizRun &run, EndScreen &screen, EndServices services)
+QuizEnd::QuizEnd(engine::Component &owner, RunAccess &run, EndScreen &screen, EndServices services)
     : context(owner, run, screen, std::move(services))
     , review(context)
     , result(context)

@@ -13,7 +13,7 @@ namespace quiz::end {
 
 class QuizEnd {
 public:
-    QuizEnd(engine::Component &owner, QuizRun &run, EndScreen &screen, EndServices services);
+    QuizEnd(engine::Component &owner, RunAccess &run, EndScreen &screen, EndServices services);
 
     // The message box.
     void Message1button(const QString &t, bool errore) { context.box.Message1button(t, errore); }

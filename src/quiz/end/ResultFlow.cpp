@@ -41,7 +41,7 @@ void ResultFlow::VaiRisultatoQuizEx()
 
 void ResultFlow::VaiRisultatoQuiz()
 {
-    QuizRun &run = context.run;
+    RunAccess &run = context.run;
     const RunCounts counts = run.counts();
     const bool esame = counts.InSimulaEsame;
     if (counts.contaRisposte == counts.NrDomandeQuiz)
@@ -73,7 +73,7 @@ void ResultFlow::VaiRisultatoQuiz()
 
 bool ResultFlow::calcola(const RunCounts &counts)
 {
-    QuizRun &run = context.run;
+    RunAccess &run = context.run;
     const bool esame = counts.InSimulaEsame;
     const QString tempo = run.tempoImpiegato();
     bool stored = true;

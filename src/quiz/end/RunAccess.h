@@ -15,9 +15,9 @@ struct QuestionOnScreen {
     QString RecordMateria;
 };
 
-class QuizRun {
+class RunAccess {
 public:
-    virtual ~QuizRun() = default;
+    virtual ~RunAccess() = default;
 
     virtual RunCounts counts() const = 0;
     virtual QString batteryId() const = 0; // Last_Id_Concorso
