@@ -53,6 +53,29 @@ void QuizEnd::MessaggioOk()
     }
 }
 
+QList<QuizEnd::Action> QuizEnd::actions()
+{
+    return {
+        { QStringLiteral("MessaggioOk"), [this] { MessaggioOk(); } },
+        { QStringLiteral("MessaggioAnnulla"), [this] { MessaggioAnnulla(); } },
+        { QStringLiteral("VaiRisultatoQuizEx"), [this] { VaiRisultatoQuizEx(); } },
+        { QStringLiteral("BackDaEsito"), [this] { BackDaEsito(); } },
+        { QStringLiteral("ApreMessaggiError"), [this] { ApreMessaggiError(); } },
+        { QStringLiteral("InviaMessaggioErrore"), [this] { InviaMessaggioErrore(); } },
+        { QStringLiteral("BackDaError"), [this] { BackDaError(); } },
+        { QStringLiteral("Help_Punti"), [this] { Help_Punti(); } },
+        { QStringLiteral("Help_Tempo"), [this] { Help_Tempo(); } },
+        { QStringLiteral("Help_QuizSvolti"), [this] { Help_QuizSvolti(); } },
+        { QStringLiteral("Help_QuizSvolti_P"), [this] { Help_QuizSvolti_P(); } },
+        { QStringLiteral("Help_QuizEsatti_P"), [this] { Help_QuizEsatti_P(); } },
+        { QStringLiteral("Help_QuizErrati_P"), [this] { Help_QuizErrati_P(); } },
+        { QStringLiteral("Help_QuizEsatti"), [this] { Help_QuizEsatti(); } },
+        { QStringLiteral("Help_QuizConfermati"), [this] { Help_QuizConfermati(); } },
+        { QStringLiteral("Help_QuizRiConfermati"), [this] { Help_QuizRiConfermati(); } },
+        { QStringLiteral("Help_QuizErrati"), [this] { Help_QuizErrati(); } },
+    };
+}
+
 void QuizEnd::MessaggioAnnulla()
 {
     context.box.chiudi();

@@ -6,6 +6,10 @@
 #include "quiz/end/ResultFlow.h"
 #include "quiz/end/ReviewRequest.h"
 
+#include <QList>
+#include <functional>
+#include <utility>
+
 // The end of the quiz screen: the result, the error report, the message box with what its OK
 // does by message type, the review request, the help texts of the result window and the exit.
 // The quiz screen's controller owns one and binds its buttons to these operations.
@@ -56,6 +60,10 @@ public:
     void Help_QuizConfermati();
     void Help_QuizRiConfermati();
     void Help_QuizErrati();
+
+    // The operations that the end's buttons name, for the controller to register.
+    using Action = std::pair<QString, std::function<void()>>;
+    QList<Action> actions();
 
     // The result to open once the message box has closed (the accepted results offer).
     bool flagApriQuiz = false;
