@@ -3,6 +3,7 @@
 #include "PlaceholderStartup.h"
 #include "engine/scene/SceneRegistry.h"
 #include "mainmenu/MainScene.h"
+#include "quiz/Global.h"
 #include "quizmenu/MenuQuiz.h"
 #include "startup/StartupScene.h"
 
@@ -16,6 +17,7 @@ void registerScenes(engine::SceneRegistry &registry)
     startup::registerScene(registry);
     mainmenu::registerScene(registry);
     quizmenu::registerScene(registry);
+    quiz::registerScene(registry);
     if (!registry.contains(QString::fromLatin1(startScene)))
         registry.add(QString::fromLatin1(startScene), QUrl(QStringLiteral("qrc:/app/Startup.qml")),
                      { engine::controller<PlaceholderStartup>() });
