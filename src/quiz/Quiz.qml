@@ -131,14 +131,14 @@ Node {
         width: parent ? parent.width : 0; height: 30
         Label {
             id: didascaliaCifra
-            width: parent.width - 90; height: parent.height
+            width: parent.width - QuizTheme.valueWidth; height: parent.height
             fontSize: QuizTheme.fontBody
             wrap: false
             color: QuizTheme.ink
         }
         Label {
             id: valore
-            x: parent.width - 90; width: 90; height: parent.height
+            x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: parent.height
             alignment: Label.Right
             fontSize: QuizTheme.fontBody
             bold: true
@@ -413,7 +413,7 @@ Node {
             x: avanti.x; y: avanti.y; width: avanti.width; height: avanti.height
             radius: 26
             shadow: true
-            color: QuizTheme.secondary
+            color: QuizTheme.primary
             text: "Avanti  ▸"
             fontSize: QuizTheme.fontNext
             active: !avanti.active
@@ -442,7 +442,7 @@ Node {
             y: (scena.height - height) / 2
             Card { }
             Label {
-                x: 22; y: 16; width: parent.width - 44; height: 32
+                x: QuizTheme.cardPad; y: 16; width: parent.width - 2 * QuizTheme.cardPad; height: 32
                 fontSize: QuizTheme.fontTitle
                 bold: true
                 wrap: false
@@ -450,19 +450,19 @@ Node {
                 text: "Risultati"
             }
             Q.Column {
-                x: 22; y: 60; width: parent.width - 44
+                x: QuizTheme.cardPad; y: 60; width: parent.width - 2 * QuizTheme.cardPad
                 Node {
                     objectName: "GruppoPunteggio"
                     width: parent.width; height: 34
                     Label { width: 110; height: 34; fontSize: QuizTheme.fontBody; bold: true; wrap: false; color: QuizTheme.ink; text: "Punteggio" }
                     Label { x: 110; width: 110; height: 34; fontSize: QuizTheme.fontBody; wrap: false; color: QuizTheme.inkSoft; text: "ottenuto" }
-                    Label { objectName: "StatistichePunteggio"; x: parent.width - 90; width: 90; height: 34; alignment: Label.Right; fontSize: QuizTheme.fontValue; bold: true; wrap: false; color: QuizTheme.right }
+                    Label { objectName: "StatistichePunteggio"; x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: 34; alignment: Label.Right; fontSize: QuizTheme.fontValue; bold: true; wrap: false; color: QuizTheme.right }
                 }
                 Node {
                     objectName: "GruppoTempo"
                     width: parent.width; height: 30
-                    Label { width: parent.width - 90; height: 30; fontSize: QuizTheme.fontBody; wrap: false; color: QuizTheme.ink; text: "Tempo impiegato" }
-                    Label { objectName: "StatisticheLblTimer"; x: parent.width - 90; width: 90; height: 30; alignment: Label.Right; fontSize: QuizTheme.fontBody; bold: true; wrap: false; color: QuizTheme.ink }
+                    Label { width: parent.width - QuizTheme.valueWidth; height: 30; fontSize: QuizTheme.fontBody; wrap: false; color: QuizTheme.ink; text: "Tempo impiegato" }
+                    Label { objectName: "StatisticheLblTimer"; x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: 30; alignment: Label.Right; fontSize: QuizTheme.fontBody; bold: true; wrap: false; color: QuizTheme.ink }
                 }
                 Figure { caption: "Quiz svolti"; valueName: "StatisticheDomande" }
                 Figure { objectName: "GruppoDomande_P"; caption: "Quiz svolti sul totale (%)"; valueName: "StatisticheDomande_P" }
@@ -475,27 +475,27 @@ Node {
             }
             Label {
                 objectName: "PromossoBocciatoMess"
-                x: 22; y: 384; width: parent.width - 44; height: 40
+                x: QuizTheme.cardPad; y: 384; width: parent.width - 2 * QuizTheme.cardPad; height: 40
                 alignment: Label.Center
                 fontSize: QuizTheme.fontSmall
                 color: QuizTheme.inkSoft
             }
             Label {
                 objectName: "testoPuoiContinuare"
-                x: 22; y: 384; width: parent.width - 44; height: 40
+                x: QuizTheme.cardPad; y: 384; width: parent.width - 2 * QuizTheme.cardPad; height: 40
                 alignment: Label.Center
                 fontSize: QuizTheme.fontSmall
                 color: QuizTheme.inkSoft
                 text: "Puoi continuare a esercitarti: torna alle domande con «Tutte le risposte»"
             }
             Q.Grid {
-                x: 22; y: parent.height - 124
+                x: QuizTheme.cardPad; y: parent.height - 124
                 columns: 2
                 columnSpacing: QuizTheme.gap; rowSpacing: QuizTheme.gap
-                Button { objectName: "ControllaErroriCommessi"; action: "ControllaErroriCommessi"; width: (cartaEsito.width - 44 - QuizTheme.gap) / 2; height: 46; radius: 23; color: QuizTheme.wrong; text: "Rivedi gli errori"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "VisualizzaTutteLeRisposte"; action: "VisualizzaTutteLeRisposte"; width: (cartaEsito.width - 44 - QuizTheme.gap) / 2; height: 46; radius: 23; color: QuizTheme.ink; text: "Tutte le risposte"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "AvviaNuovaScheda"; action: "AvviaNuovaScheda"; width: (cartaEsito.width - 44 - QuizTheme.gap) / 2; height: 46; radius: 23; color: QuizTheme.primary; text: "Nuova scheda"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "BackDaEsito"; action: "BackDaEsito"; width: (cartaEsito.width - 44 - QuizTheme.gap) / 2; height: 46; radius: 23; color: QuizTheme.secondary; text: "Menu quiz"; fontSize: QuizTheme.fontSmall }
+                Button { objectName: "ControllaErroriCommessi"; action: "ControllaErroriCommessi"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.wrong; text: "Rivedi gli errori"; fontSize: QuizTheme.fontSmall }
+                Button { objectName: "VisualizzaTutteLeRisposte"; action: "VisualizzaTutteLeRisposte"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.ink; text: "Tutte le risposte"; fontSize: QuizTheme.fontSmall }
+                Button { objectName: "AvviaNuovaScheda"; action: "AvviaNuovaScheda"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.primary; text: "Nuova scheda"; fontSize: QuizTheme.fontSmall }
+                Button { objectName: "BackDaEsito"; action: "BackDaEsito"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.secondary; text: "Menu quiz"; fontSize: QuizTheme.fontSmall }
             }
         }
     }
@@ -513,7 +513,7 @@ Node {
             y: (scena.height - height) / 2
             Card { }
             Label {
-                x: 22; y: 16; width: parent.width - 84; height: 32
+                x: QuizTheme.cardPad; y: 16; width: parent.width - 84; height: 32
                 fontSize: QuizTheme.fontTitle
                 bold: true
                 wrap: false
@@ -528,10 +528,10 @@ Node {
                 color: QuizTheme.sheet
                 text: "✕"
                 textColor: QuizTheme.inkSoft
-                fontSize: 20
+                fontSize: QuizTheme.fontClose
             }
             Q.Column {
-                x: 22; y: 60; width: parent.width - 44
+                x: QuizTheme.cardPad; y: 60; width: parent.width - 2 * QuizTheme.cardPad
                 spacing: 6
                 Label { objectName: "LblConcorso"; width: parent.width; height: implicitHeight; fontSize: QuizTheme.fontSmall; color: QuizTheme.inkSoft }
                 Label { objectName: "LblMateria"; width: parent.width; height: implicitHeight; fontSize: QuizTheme.fontSmall; color: QuizTheme.inkSoft }
@@ -544,8 +544,9 @@ Node {
             }
             Button {
                 objectName: "InviaMessaggioErrore"
-                x: 22; y: parent.height - 66; width: parent.width - 44; height: 46
-                radius: 23
+                x: QuizTheme.cardPad; y: parent.height - QuizTheme.buttonHeight - 20
+                width: parent.width - 2 * QuizTheme.cardPad; height: QuizTheme.buttonHeight
+                radius: QuizTheme.buttonHeight / 2
                 color: QuizTheme.primary
                 text: "Invia"
                 fontSize: QuizTheme.fontBody
@@ -569,14 +570,14 @@ Node {
             height: Math.min(scena.height - 40, testoBox.implicitHeight + 140)
             radius: 24
             shadow: true
-            color: "white"
+            color: QuizTheme.boxCard
             Label {
                 id: testoBox
                 objectName: "MessageBoxText"
-                x: 22; y: 26; width: cartaBox.width - 44; height: cartaBox.height - 112
+                x: QuizTheme.cardPad; y: 26; width: cartaBox.width - 2 * QuizTheme.cardPad; height: cartaBox.height - 112
                 alignment: Label.Center
                 fontSize: QuizTheme.fontBody
-                color: "black"
+                color: QuizTheme.boxText
             }
             Sprite {
                 objectName: "ImmagineMsgBox"
@@ -591,25 +592,30 @@ Node {
                 keepAspect: true
                 active: false
             }
-            Button {
-                objectName: "ButtonOk"
-                action: "MessaggioOk"
-                width: QuizTheme.boxButtonWidth; height: QuizTheme.boxButtonHeight
-                x: (cartaBox.width - width) / 2; y: cartaBox.height - 66
-                radius: height / 2
-                color: "black"
-                text: "OK"
-                fontSize: 18
-            }
-            Button {
-                objectName: "ButtonAnnulla"
-                action: "MessaggioAnnulla"
-                width: QuizTheme.boxButtonWidth; height: QuizTheme.boxButtonHeight
-                x: cartaBox.width / 2 + 62 - width / 2; y: cartaBox.height - 66
-                radius: height / 2
-                color: "black"
-                text: "Annulla"
-                fontSize: 18
+            // The buttons' row: OK moves sideways in it, the row stays at the bottom of the card.
+            Node {
+                y: cartaBox.height - 66
+                width: cartaBox.width; height: QuizTheme.boxButtonHeight
+                Button {
+                    objectName: "ButtonOk"
+                    action: "MessaggioOk"
+                    width: QuizTheme.boxButtonWidth; height: QuizTheme.boxButtonHeight
+                    x: (cartaBox.width - width) / 2
+                    radius: height / 2
+                    color: QuizTheme.boxButton
+                    text: "OK"
+                    fontSize: QuizTheme.fontBoxButton
+                }
+                Button {
+                    objectName: "ButtonAnnulla"
+                    action: "MessaggioAnnulla"
+                    width: QuizTheme.boxButtonWidth; height: QuizTheme.boxButtonHeight
+                    x: cartaBox.width / 2 + QuizTheme.boxButtonShift - width / 2
+                    radius: height / 2
+                    color: QuizTheme.boxButton
+                    text: "Annulla"
+                    fontSize: QuizTheme.fontBoxButton
+                }
             }
         }
     }

@@ -29,6 +29,10 @@ QtObject {
     readonly property color hint: "#c0392b"
     readonly property color scrollBar: "#661b2a4a"
     readonly property color divider: "#e3e7ee"
+    // The message box's own colours, which its closing step restores.
+    readonly property color boxCard: "#ffffff"
+    readonly property color boxText: "#000000"
+    readonly property color boxButton: "#000000"
 
     // How strongly a row's verdict colour tints it: pastel fills, full-strength outlines.
     readonly property real tint: 0.5
@@ -46,6 +50,8 @@ QtObject {
     readonly property real fontBody: 16
     readonly property real fontSmall: 14
     readonly property real fontHint: 14
+    readonly property real fontBoxButton: 18
+    readonly property real fontClose: 20
 
     // Spacings and sizes (layout pixels)
     readonly property real margin: 12
@@ -59,6 +65,11 @@ QtObject {
     readonly property real topBar: 104
     readonly property real bottomBar: 84
     readonly property real roundSize: 46
+    readonly property real cardPad: 22
+    readonly property real buttonHeight: 46
+    readonly property real valueWidth: 90
     readonly property real boxButtonWidth: 110
     readonly property real boxButtonHeight: 46
+    // Cancel's place right of the centre (OK moves as far left in the two-button layout).
+    readonly property real boxButtonShift: 62
 }
