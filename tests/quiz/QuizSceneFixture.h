@@ -2,8 +2,8 @@
 
 #include "QuizFixture.h"
 #include "SceneTester.h"
-#include "core/Preferences.h"
 #include "core/GlobalState.h"
+#include "core/Preferences.h"
 #include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
 #include "presentation/QmlTypes.h"

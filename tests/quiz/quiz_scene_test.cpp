@@ -2,9 +2,9 @@
 #include "LogCapture.h"
 #include "QuizSceneFixture.h"
 #include "ServerProcess.h"
+#include "core/SoundClips.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
-#include "core/SoundClips.h"
 #include "quiz/PictureRules.h"
 #include "quiz/Texts.h"
 
