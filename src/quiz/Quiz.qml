@@ -1,6 +1,7 @@
 import QtQuick as Q
 import Boravia.Ui
 import Boravia.Presentation
+import Boravia.QuizEnd
 
 // The quiz screen: the scoreboard (position, countdown, answers given), the favourite and the
 // verdict marks, the question area (question, picture, five answer rows), the button bar, the
@@ -122,39 +123,6 @@ Node {
             wrap: false
             color: QuizTheme.onDark
         }
-    }
-
-    // A figure of the result window: its caption on the left, its value on the right.
-    component Figure: Node {
-        property alias caption: didascaliaCifra.text
-        property alias valueName: valore.objectName
-        width: parent ? parent.width : 0; height: 30
-        Label {
-            id: didascaliaCifra
-            width: parent.width - QuizTheme.valueWidth; height: parent.height
-            fontSize: QuizTheme.fontBody
-            wrap: false
-            color: QuizTheme.ink
-        }
-        Label {
-            id: valore
-            x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: parent.height
-            alignment: Label.Right
-            fontSize: QuizTheme.fontBody
-            bold: true
-            wrap: false
-            color: QuizTheme.ink
-        }
-    }
-
-    // A window of the screen: a card centred on the screen, over the cover.
-    component Card: Q.BorderImage {
-        x: -6; y: -6
-        width: (parent.width + 12) * 2; height: (parent.height + 12) * 2
-        scale: 0.5
-        transformOrigin: Q.Item.TopLeft
-        source: "qrc:/Img/Sprites/finestra.png"
-        border { left: 40; top: 40; right: 40; bottom: 40 }
     }
 
     Node {
@@ -426,199 +394,15 @@ Node {
         anchors.fill: parent
         color: QuizTheme.shade
         catchesTouches: true
-        active: esito.active || errore.active || box.active
+        // The windows bring covers of their own.
+        active: false
     }
 
-    // The result window.
-    Window {
-        id: esito
-        objectName: "MessageEsito"
-        width: scena.width; height: scena.height
-        active: false
-        Node {
-            id: cartaEsito
-            x: QuizTheme.margin + 6; width: scena.width - 2 * x
-            height: Math.min(scena.height - 40, 560)
-            y: (scena.height - height) / 2
-            Card { }
-            Label {
-                x: QuizTheme.cardPad; y: 16; width: parent.width - 2 * QuizTheme.cardPad; height: 32
-                fontSize: QuizTheme.fontTitle
-                bold: true
-                wrap: false
-                color: QuizTheme.ink
-                text: "Risultati"
-            }
-            Q.Column {
-                x: QuizTheme.cardPad; y: 60; width: parent.width - 2 * QuizTheme.cardPad
-                Node {
-                    objectName: "GruppoPunteggio"
-                    width: parent.width; height: 34
-                    Label { width: 110; height: 34; fontSize: QuizTheme.fontBody; bold: true; wrap: false; color: QuizTheme.ink; text: "Punteggio" }
-                    Label { x: 110; width: 110; height: 34; fontSize: QuizTheme.fontBody; wrap: false; color: QuizTheme.inkSoft; text: "ottenuto" }
-                    Label { objectName: "StatistichePunteggio"; x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: 34; alignment: Label.Right; fontSize: QuizTheme.fontValue; bold: true; wrap: false; color: QuizTheme.right }
-                }
-                Node {
-                    objectName: "GruppoTempo"
-                    width: parent.width; height: 30
-                    Label { width: parent.width - QuizTheme.valueWidth; height: 30; fontSize: QuizTheme.fontBody; wrap: false; color: QuizTheme.ink; text: "Tempo impiegato" }
-                    Label { objectName: "StatisticheLblTimer"; x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: 30; alignment: Label.Right; fontSize: QuizTheme.fontBody; bold: true; wrap: false; color: QuizTheme.ink }
-                }
-                Figure { caption: "Quiz svolti"; valueName: "StatisticheDomande" }
-                Figure { objectName: "GruppoDomande_P"; caption: "Quiz svolti sul totale (%)"; valueName: "StatisticheDomande_P" }
-                Figure { caption: "Risposte esatte"; valueName: "StatisticheEsatti" }
-                Figure { caption: "Esatte sul totale (%)"; valueName: "StatisticheEsatti_P" }
-                Figure { caption: "Risposte errate"; valueName: "StatisticheErrori" }
-                Figure { caption: "Errate sulle svolte (%)"; valueName: "StatistichePerce" }
-                Figure { caption: "Esatte e confermate"; valueName: "StatisticheConf" }
-                Figure { caption: "Esatte e riconfermate"; valueName: "StatisticheConf2" }
-            }
-            Label {
-                objectName: "PromossoBocciatoMess"
-                x: QuizTheme.cardPad; y: 384; width: parent.width - 2 * QuizTheme.cardPad; height: 40
-                alignment: Label.Center
-                fontSize: QuizTheme.fontSmall
-                color: QuizTheme.inkSoft
-            }
-            Label {
-                objectName: "testoPuoiContinuare"
-                x: QuizTheme.cardPad; y: 384; width: parent.width - 2 * QuizTheme.cardPad; height: 40
-                alignment: Label.Center
-                fontSize: QuizTheme.fontSmall
-                color: QuizTheme.inkSoft
-                text: "Puoi continuare a esercitarti: torna alle domande con «Tutte le risposte»"
-            }
-            Q.Grid {
-                x: QuizTheme.cardPad; y: parent.height - 124
-                columns: 2
-                columnSpacing: QuizTheme.gap; rowSpacing: QuizTheme.gap
-                Button { objectName: "ControllaErroriCommessi"; action: "ControllaErroriCommessi"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.wrong; text: "Rivedi gli errori"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "VisualizzaTutteLeRisposte"; action: "VisualizzaTutteLeRisposte"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.ink; text: "Tutte le risposte"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "AvviaNuovaScheda"; action: "AvviaNuovaScheda"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.primary; text: "Nuova scheda"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "BackDaEsito"; action: "BackDaEsito"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.secondary; text: "Menu quiz"; fontSize: QuizTheme.fontSmall }
-            }
-        }
-    }
-
-    // The error-report window.
-    Window {
-        id: errore
-        objectName: "MessageError"
-        width: scena.width; height: scena.height
-        active: false
-        Node {
-            id: cartaErrore
-            x: QuizTheme.margin + 6; width: scena.width - 2 * x
-            height: Math.min(scena.height - 40, 540)
-            y: (scena.height - height) / 2
-            Card { }
-            Label {
-                x: QuizTheme.cardPad; y: 16; width: parent.width - 84; height: 32
-                fontSize: QuizTheme.fontTitle
-                bold: true
-                wrap: false
-                color: QuizTheme.ink
-                text: "Segnala un errore"
-            }
-            Button {
-                objectName: "BackDaError"
-                action: "BackDaError"
-                x: parent.width - 56; y: 12; width: 42; height: 42
-                shape: Sprite.Ellipse
-                color: QuizTheme.sheet
-                text: "✕"
-                textColor: QuizTheme.inkSoft
-                fontSize: QuizTheme.fontClose
-            }
-            Q.Column {
-                x: QuizTheme.cardPad; y: 60; width: parent.width - 2 * QuizTheme.cardPad
-                spacing: 6
-                Label { objectName: "LblConcorso"; width: parent.width; height: implicitHeight; fontSize: QuizTheme.fontSmall; color: QuizTheme.inkSoft }
-                Label { objectName: "LblMateria"; width: parent.width; height: implicitHeight; fontSize: QuizTheme.fontSmall; color: QuizTheme.inkSoft }
-                Label { objectName: "LblId"; width: parent.width; height: implicitHeight; fontSize: QuizTheme.fontSmall; color: QuizTheme.inkSoft }
-                Toggle { objectName: "OggettoOpt_Ort"; width: parent.width; height: 38; fontSize: QuizTheme.fontSmall; text: "Ortografia o grammatica" }
-                Toggle { objectName: "OggettoOpt_Sba"; width: parent.width; height: 38; fontSize: QuizTheme.fontSmall; text: "Risposta sbagliata" }
-                Toggle { objectName: "OggettoOpt_Mfor"; width: parent.width; height: 38; fontSize: QuizTheme.fontSmall; text: "Domanda mal formulata" }
-                Toggle { objectName: "OggettoOpt_Altro"; width: parent.width; height: 38; fontSize: QuizTheme.fontSmall; text: "Altro" }
-                Input { objectName: "OggettoMessaggio"; width: parent.width; height: 96; fontSize: QuizTheme.fontBody; color: QuizTheme.sheet; placeholder: "Descrivi l'errore" }
-            }
-            Button {
-                objectName: "InviaMessaggioErrore"
-                x: QuizTheme.cardPad; y: parent.height - QuizTheme.buttonHeight - 20
-                width: parent.width - 2 * QuizTheme.cardPad; height: QuizTheme.buttonHeight
-                radius: QuizTheme.buttonHeight / 2
-                color: QuizTheme.primary
-                text: "Invia"
-                fontSize: QuizTheme.fontBody
-                // Sending the report comes with the report's own work.
-                enabled: false
-            }
-        }
-    }
-
-    // The message box.
-    Window {
-        id: box
-        objectName: "MessageBox"
-        width: scena.width; height: scena.height
-        active: false
-        Sprite {
-            id: cartaBox
-            objectName: "Windows"
-            x: (scena.width - width) / 2; y: (scena.height - height) / 2
-            width: Math.min(scena.width - 48, 380)
-            height: Math.min(scena.height - 40, testoBox.implicitHeight + 140)
-            radius: 24
-            shadow: true
-            color: QuizTheme.boxCard
-            Label {
-                id: testoBox
-                objectName: "MessageBoxText"
-                x: QuizTheme.cardPad; y: 26; width: cartaBox.width - 2 * QuizTheme.cardPad; height: cartaBox.height - 112
-                alignment: Label.Center
-                fontSize: QuizTheme.fontBody
-                color: QuizTheme.boxText
-            }
-            Sprite {
-                objectName: "ImmagineMsgBox"
-                x: (cartaBox.width - width) / 2; y: -28; width: 56; height: 56
-                shape: Sprite.Ellipse
-                active: false
-            }
-            Texture {
-                objectName: "ImmagineMsgBox5s"
-                x: (cartaBox.width - width) / 2; y: -40; width: 80; height: 80
-                source: "Img/Icone/preferito"
-                keepAspect: true
-                active: false
-            }
-            // The buttons' row: OK moves sideways in it, the row stays at the bottom of the card.
-            Node {
-                y: cartaBox.height - 66
-                width: cartaBox.width; height: QuizTheme.boxButtonHeight
-                Button {
-                    objectName: "ButtonOk"
-                    action: "MessaggioOk"
-                    width: QuizTheme.boxButtonWidth; height: QuizTheme.boxButtonHeight
-                    x: (cartaBox.width - width) / 2
-                    radius: height / 2
-                    color: QuizTheme.boxButton
-                    text: "OK"
-                    fontSize: QuizTheme.fontBoxButton
-                }
-                Button {
-                    objectName: "ButtonAnnulla"
-                    action: "MessaggioAnnulla"
-                    width: QuizTheme.boxButtonWidth; height: QuizTheme.boxButtonHeight
-                    x: cartaBox.width / 2 + QuizTheme.boxButtonShift - width / 2
-                    radius: height / 2
-                    color: QuizTheme.boxButton
-                    text: "Annulla"
-                    fontSize: QuizTheme.fontBoxButton
-                }
-            }
-        }
-    }
+    // The end of the quiz: the result window, the error-report window and the message box,
+    // each over its own cover.
+    MessageEsito { }
+    MessageError { }
+    MessageBox { }
 
     // The hourglass.
     Node {

@@ -240,7 +240,7 @@ TEST_P(EndScene, TheErrorReportWindow)
 
     // a short description is refused over the window
     tester->find("OggettoMessaggio").setInputText(QStringLiteral("corta"), true);
-    ASSERT_TRUE(tester->click("InviaSegnalazione"));
+    ASSERT_TRUE(tester->click("InviaMessaggioErrore"));
     shot(QStringLiteral("segnalazione-breve"));
     EXPECT_EQ(tester->find("MessageBoxText").text(), QStringLiteral("Messaggio troppo breve"));
 

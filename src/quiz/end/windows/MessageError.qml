@@ -81,7 +81,6 @@ WindowFrame {
         placeholder: "Descrivi l'errore (almeno 15 caratteri)"
     }
     Button {
-        objectName: "InviaSegnalazione"
         action: "InviaMessaggioErrore"
         y: 362; width: finestra.larghezza; height: 54
         radius: 27
