@@ -29,7 +29,8 @@ struct SceneRun : RunAccess {
     QString batteryId() const override { return QStringLiteral("1011"); }
     QuestionOnScreen question() const override
     {
-        return { 10110102, QStringLiteral("1011"), QStringLiteral("DCOST") };
+        // The catalogue's longest competition title and subject name.
+        return { 10610102, QStringLiteral("1061"), QStringLiteral("SIC") };
     }
     bool TempoScaduto() const override { return timeOut; }
     bool MostaUnaVolta() const override { return false; }
@@ -201,8 +202,13 @@ TEST_P(EndScene, AnExamHandedInThroughTheWindow)
 TEST_P(EndScene, PracticeShowsTheTimeInTheScoresPlace)
 {
     load(false, 30, 12, 9);
-    sceneRun.dontAsk = true;
     end().VaiRisultatoQuizEx();
+    shot(QStringLiteral("domanda-pratica"));
+    EXPECT_EQ(tester->find("MessageBoxText").text(),
+              QStringLiteral("Vuoi Vedere i risultati dei quiz?"));
+    EXPECT_TRUE(tester->find("ImmagineMsgBox").isActiveInHierarchy());
+    EXPECT_EQ(tester->find("ImmagineMsgBox").spriteName(), QStringLiteral("punti"));
+    ASSERT_TRUE(tester->click("ButtonOk"));
     shot(QStringLiteral("esito-pratica"));
     EXPECT_FALSE(tester->find("StatistichePunteggio").isActiveInHierarchy());
     EXPECT_FALSE(tester->find("GruppoDomande_P").isActiveInHierarchy());

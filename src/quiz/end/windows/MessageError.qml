@@ -9,7 +9,7 @@ WindowFrame {
     titolo: "Segnala un errore"
     azioneChiudi: "BackDaError"
     width: Math.min(parent ? parent.width - 2 * Theme.spaceM : 360, 420)
-    height: 506
+    height: 522
 
     readonly property real larghezza: width - 2 * Theme.windowMargin
 
@@ -30,22 +30,21 @@ WindowFrame {
     }
     Label {
         objectName: "LblMateria"
-        y: 64; width: finestra.larghezza; height: 24
+        y: 64; width: finestra.larghezza; height: 40
         verticalAlignment: Label.Top
         fontSize: Theme.fontNote
-        wrap: false
         color: Theme.inkSoft
     }
     Label {
         objectName: "LblId"
-        y: 88; width: finestra.larghezza; height: 20
+        y: 104; width: finestra.larghezza; height: 20
         fontSize: Theme.fontCaption
         wrap: false
         color: Theme.inkMuted
         active: false
     }
     Label {
-        y: 100; width: finestra.larghezza; height: 28
+        y: 116; width: finestra.larghezza; height: 28
         fontSize: Theme.fontLabel
         bold: true
         wrap: false
@@ -54,27 +53,27 @@ WindowFrame {
     }
     Difetto {
         objectName: "OggettoOpt_Ort"
-        y: 132
+        y: 148
         text: "Ortografia o grammatica"
     }
     Difetto {
         objectName: "OggettoOpt_Sba"
-        y: 132 + 38
+        y: 148 + 38
         text: "Risposta sbagliata"
     }
     Difetto {
         objectName: "OggettoOpt_Mfor"
-        y: 132 + 2 * 38
+        y: 148 + 2 * 38
         text: "Domanda mal formulata"
     }
     Difetto {
         objectName: "OggettoOpt_Altro"
-        y: 132 + 3 * 38
+        y: 148 + 3 * 38
         text: "Altro"
     }
     Input {
         objectName: "OggettoMessaggio"
-        y: 292; width: finestra.larghezza; height: 50
+        y: 308; width: finestra.larghezza; height: 50
         fontSize: Theme.fontBody
         color: Theme.surfaceSunken
         textColor: Theme.ink
@@ -82,7 +81,7 @@ WindowFrame {
     }
     Button {
         action: "InviaMessaggioErrore"
-        y: 362; width: finestra.larghezza; height: 54
+        y: 378; width: finestra.larghezza; height: 54
         radius: 27
         shadow: true
         color: Theme.success
