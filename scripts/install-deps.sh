@@ -11,7 +11,7 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qtqml
   libqt6svg6 qt6-qpa-plugins qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 libssl-dev openssl libcpp-httplib-dev
+  libsqlite3-dev sqlite3 libssl-dev openssl libcpp-httplib-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xauth xvfb
 )
