@@ -49,10 +49,11 @@ RangeChoice chooseRange(std::string_view header, size_t size)
     const size_t dash = spec.find('-');
     if (dash == std::string_view::npos)
         return {};
-    const auto first = number(spec.substr(0, dash));
+    const std::string_view firstText = spec.substr(0, dash);
     const std::string_view lastText = spec.substr(dash + 1);
+    const auto first = number(firstText);
     const auto last = number(lastText);
-    if (!first) {
+    if (firstText.empty()) {
         // "-N": the last N bytes.
         if (!last)
             return {};
@@ -61,7 +62,7 @@ RangeChoice chooseRange(std::string_view header, size_t size)
         const size_t length = *last < size ? *last : size;
         return { RangeChoice::Part, size - length, length };
     }
-    if (!lastText.empty() && (!last || *last < *first))
+    if (!first || (!lastText.empty() && (!last || *last < *first)))
         return {};
     if (*first >= size)
         return { RangeChoice::Refused };
