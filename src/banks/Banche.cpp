@@ -72,6 +72,7 @@ Banche::Banche(mainmenu::MenuMain &menu)
     act("BackMessageBat_Descrizione", [this] { BackMessageBat_Descrizione(); });
     act("ApreMessageBat_Nome", [this] { ApreMessageBat_Nome(); });
     act("BackMessageBat_Nome", [this] { BackMessageBat_Nome(); });
+    act("BackMessageBat_Materia", [this] { BackMessageBat_Materia(); });
     act("initEnte", [this] { this->menu.start(initEnte()); });
     act("ScaricaConcorso", [this] { ScaricaConcorso(); });
     act("PremiPulsanteAvanti", [this] { PremiPulsanteAvanti(); });
@@ -381,6 +382,13 @@ void Banche::BackMessageBat_Nome()
 {
     chiudiDialogo(finestraNome);
     ApreMessageBat_Selez();
+}
+
+void Banche::BackMessageBat_Materia()
+{
+    inSelMateria = false;
+    chiudiDialogo(finestraMateria);
+    ApreMessageBat_Nome();
 }
 
 engine::Step Banche::initEnte()

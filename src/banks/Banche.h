@@ -63,6 +63,7 @@ private:
     void BackMessageBat_Descrizione();
     void ApreMessageBat_Nome();
     void BackMessageBat_Nome();
+    void BackMessageBat_Materia();
     engine::Step initEnte();
     engine::Step initConcorso(QString ente);
     engine::Step initAnno(QString name);

@@ -1,10 +1,10 @@
 #include "mainmenu/MenuMain.h"
 
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "core/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "presentation/MySoundPlayer.h"
-#include "startup/StatoGlobale.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +27,7 @@ const QStringList finestreNascoste {
 
 MenuMain::MenuMain(engine::Engine &engine, std::vector<PartFactory> factories)
     : Controller(engine)
-    , state(&startup::statoGlobale(engine))
+    , state(&core::globalState(engine))
     , box(*this)
     , windows(*this)
 {

@@ -23,7 +23,10 @@ protected:
     Widget w(const char *name) { return app().find(QString::fromLatin1(name)); }
     bool shown(const char *name) { return w(name).isActive(); }
     QList<QString> sounds() { return app().audio().clipsPlayed(); }
-    void press(const char *action)
+    // Taps the control on screen that calls the action, through the window.
+    void press(const char *action) { ASSERT_TRUE(app().tapAction(QString::fromLatin1(action))); }
+    // Runs an operation that the screen's own code or a hook calls, not a control.
+    void run(const char *action)
     {
         ASSERT_TRUE(app().engine().scenes().invoke(QString::fromLatin1(action))) << action;
     }
@@ -104,6 +107,9 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     app().frames(2);
     EXPECT_EQ(scene(), QStringLiteral("Main"));
     EXPECT_TRUE(sounds().isEmpty());
+    press("MessaggioOk");
+    app().advance(0.55); // the box and its cover go
+    app().audio().clear();
 
     press("ApreStatistica");
     EXPECT_TRUE(g().ApreStatistica);
@@ -235,7 +241,7 @@ TEST_F(MainScene, TheBackKeyServesTheSettingsBeforeABatteryWindow)
 {
     open();
     press("ApreBatterie");
-    press("Setup");
+    run("Setup"); // both windows up at once, as a program path can leave them
     EXPECT_EQ(sounds(), (QList<QString> { g().SuonoApreFinestra, g().SuonoApreFinestra }));
     app().advance(0.3);
     app().screenshot(QStringLiteral("main-impostazioni.png"));
@@ -304,7 +310,7 @@ TEST_F(MainScene, HelpOrvanaAndThePanel)
     EXPECT_FALSE(shown("ButtonAnnulla"));
     EXPECT_TRUE(sounds().isEmpty());
     app().screenshot(QStringLiteral("main-aiuto.png"));
-    press("MessaggioAnnulla");
+    press("MessaggioOk");
     app().advance(0.55); // the box and its cover go
 
     ASSERT_TRUE(app().click(QStringLiteral("ApreOrvana")));
@@ -312,11 +318,11 @@ TEST_F(MainScene, HelpOrvanaAndThePanel)
 
     app().advance(0.6);
     app().audio().clear();
-    press("BackPanel");
+    run("BackPanel");
     app().advance(0.55);
     EXPECT_FALSE(shown("WindowPanel"));
     EXPECT_TRUE(sounds().isEmpty());
-    press("AprePanel");
+    run("AprePanel");
     EXPECT_TRUE(shown("WindowPanel"));
     EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreFinestra });
 }

@@ -41,7 +41,8 @@ protected:
 
 TEST_F(Limits, AnEndlessHeaderIsCutOffEarly)
 {
-    // given a client that streams 8 KB header lines and would go on for 8 MB
+    // given a client that streams 8 KB header lines and would go on for 3.2 MB, waiting a
+    // little after each line for the server to answer
     const int fd = slowclients::connectLoopback(server.port(), true);
     ASSERT_GE(fd, 0);
     const std::string start = "GET /probe.html HTTP/1.1\r\nHost: x\r\n";
@@ -49,14 +50,14 @@ TEST_F(Limits, AnEndlessHeaderIsCutOffEarly)
     const std::string line = "X-Riempitivo: " + std::string(8 * 1024, 'x') + "\r\n";
     size_t sent = 0;
     std::string answer;
-    for (int i = 0; i < 1000 && answer.empty(); ++i) {
+    for (int i = 0; i < 400 && answer.empty(); ++i) {
         const ssize_t put = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL);
         if (put <= 0)
             break;
         sent += size_t(put);
         pollfd p { fd, POLLIN, 0 };
         char buffer[4096];
-        while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+        while (::poll(&p, 1, 50) > 0 && (p.revents & POLLIN)) {
             const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
             if (got <= 0)
                 break;
@@ -67,7 +68,7 @@ TEST_F(Limits, AnEndlessHeaderIsCutOffEarly)
 
     // then the server refused it after a few lines, long before the client was done
     EXPECT_EQ(answer.rfind("HTTP/1.1 431", 0), 0u) << answer.substr(0, 80);
-    EXPECT_LT(sent, size_t(2 * 1024 * 1024)) << "bytes the server took";
+    EXPECT_LE(sent, size_t(4 * line.size())) << "bytes sent before the refusal";
     EXPECT_EQ(http->Get("/probe.html")->status, 200);
 }
 

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "SceneTester.h"
+#include "app/Scenes.h"
 #include "core/Basedati.h"
 #include "core/Config.h"
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "engine/storage/DataFolder.h"
-#include "mainmenu/MainScene.h"
 #include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
-#include "quizmenu/MenuQuiz.h"
 #include "startup/StartupScene.h"
-#include "startup/StatoGlobale.h"
 #include "startup/Upgrade.h"
 
 #include <QElapsedTimer>
@@ -58,9 +57,7 @@ protected:
     {
         run.reset();
         run = std::make_unique<SceneTester>();
-        startup::registerScene(run->registry());
-        mainmenu::registerScene(run->registry());
-        quizmenu::registerScene(run->registry());
+        registerScenes(run->registry());
         static const presentation::GlobalGenSoundSettings suoni;
         presentation::MySoundPlayer::create(run->engine(), suoni);
         EXPECT_TRUE(run->load(scene)) << run->loadError().toStdString();

@@ -4,7 +4,7 @@
 
 // The named sound effects of the screens, as packaged clips (made by resources/Sounds/
 // make_sounds.py). GlobalGen's clip fields take these values.
-namespace presentation::clips {
+namespace core::clips {
 
 inline const engine::SoundClip SuonoApreFinestra = QStringLiteral("Sounds/apre_finestra.wav");
 inline const engine::SoundClip SuonoChiudeFinestra = QStringLiteral("Sounds/chiude_finestra.wav");
@@ -28,4 +28,4 @@ inline const engine::SoundClip all[]
         SuonoQuizSuperato, SuonoErrore,         SuonoOK,          SuonoFatto,       SuonoPreferito,
         SuonoScorreSu,     SuonoTachimetro,     SuonoTachimetro2, SuonoCoinTap,     Click };
 
-} // namespace presentation::clips
+} // namespace core::clips
