@@ -88,7 +88,14 @@ public:
             if (!sent)
                 co_return;
             if (!keepAlive) {
-                co_await lingeringClose();
+                // Nothing more sent by the client: a plain close loses nothing.
+                if (buffer.size() == 0 && socket().socket().available() == 0) {
+                    beast::error_code ignored;
+                    socket().socket().shutdown(tcp::socket::shutdown_send, ignored);
+                    socket().close();
+                } else {
+                    co_await lingeringClose();
+                }
                 co_return;
             }
         }
@@ -355,9 +362,11 @@ int HttpTransport::port() const
 
 void HttpTransport::run()
 {
-    asio::co_spawn(state->io, state->acceptLoop(), asio::detached);
-    // A few threads move the bytes of every connection.
+    // A few threads move the bytes of every connection; each also waits for new ones, so
+    // many phones connecting at once are taken in parallel.
     const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+    for (unsigned i = 0; i < count; ++i)
+        asio::co_spawn(state->io, state->acceptLoop(), asio::detached);
     std::vector<std::thread> threads;
     for (unsigned i = 1; i < count; ++i)
         threads.emplace_back([this] { state->io.run(); });
