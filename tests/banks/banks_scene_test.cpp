@@ -250,7 +250,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     EXPECT_EQ(list[0].id_concorso, QStringLiteral("1011"));
     EXPECT_EQ(list[0].descrizione, titolo);
     EXPECT_EQ(numeroDomande(QStringLiteral("1011")), 49);
-    EXPECT_EQ(BatteriaCorrente::load(), (BatteriaCorrente { "1011", titolo }));
+    EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", titolo }));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), titolo);
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), QStringList { "1011" });
     EXPECT_EQ(row(QStringLiteral("GridBatteria"), "1011").child(3).color(),
@@ -368,7 +368,7 @@ TEST_F(BanksScene, FullStorageShowsItsMessageAndLeavesNoFileAndNoRow)
     ASSERT_TRUE(ended);
     EXPECT_EQ(w(QStringLiteral("MessageTitoloBoxText")).text(), QStringLiteral("Attenzione"));
     EXPECT_EQ(boxText(), texts::memoriaPiena);
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("liberareS2"));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("liberareS2"));
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     shot("14_memoria_piena");
     app().advance(1);
@@ -413,7 +413,7 @@ TEST_F(BanksScene, SelectionMakesABatteryCurrentAndShrinksTheExam)
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), (QStringList { "1021", "1011" }));
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"));
     app().advance(0.6);
-    EXPECT_EQ(BatteriaCorrente::load(), (BatteriaCorrente { "1011", "Vigili 2022" }));
+    EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QStringLiteral("Vigili 2022"));
     EXPECT_FALSE(shown(QStringLiteral("MessageBatterie")));
     EXPECT_TRUE(shown(QStringLiteral("WindowPanel")));
@@ -428,7 +428,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
 {
     addBattery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"), 3);
     addBattery(QStringLiteral("1021"), QStringLiteral("Agenti 2022"), 3);
-    BatteriaCorrente { "1011", "Vigili 2022" }.save();
+    CurrentBattery { "1011", "Vigili 2022" }.save();
     open();
     press("ApreBatterie");
     app().advance(0.6);
@@ -451,7 +451,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     app().advance(0.8);
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1021"))));
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), QStringList { "1011" });
-    EXPECT_EQ(BatteriaCorrente::load(), (BatteriaCorrente { "1011", "Vigili 2022" }));
+    EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QStringLiteral("Vigili 2022"));
     EXPECT_EQ(w(QStringLiteral("MessageBox")).find(QStringLiteral("Windows")).color(),
               QColor::fromRgbF(1, 1, 1, 1));
@@ -470,7 +470,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     press("MessaggioOk");
     app().advance(0.8);
     EXPECT_TRUE(registered().isEmpty());
-    EXPECT_EQ(BatteriaCorrente::load(), BatteriaCorrente {});
+    EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QString());
     EXPECT_TRUE(rowNames(QStringLiteral("GridBatteria")).isEmpty());
 }

@@ -5,6 +5,7 @@
 using core::Preferenze;
 using engine::Widget;
 using mainmenu::MenuMain;
+using mainmenu::MessageBoxMain;
 using mainmenu::OkAction;
 namespace Pref = core::Pref;
 
@@ -55,7 +56,7 @@ TEST_F(MainScene, AFreshInstallationStartsWithDefaultsAndEveryWindowHidden)
     EXPECT_NEAR(w("WindowPanel").position().y(), 0, 1e-6);
     EXPECT_FALSE(menu->flagPannelloGiu);
     EXPECT_TRUE(menu->finestre().flagBackButton());
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QString());
     EXPECT_EQ(g().NrDomandeQuiz, 80);
     EXPECT_TRUE(g().DomRandom);
     EXPECT_EQ(w("LancettaTac").item()->property("source").toString(),
@@ -153,10 +154,9 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
                              [&] { handOvers << QStringLiteral("notifica"); });
         menu->registerAction(QStringLiteral("MessaggioPushPendente"),
                              [&] { handOvers << QStringLiteral("push"); });
-        menu->messageBox().Message1button(QStringLiteral("Titolo"), QStringLiteral("Testo"), false);
-        menu->messageBox().tipoMsgBox = QString::fromLatin1(c.tipo);
-        w("Windows").setColor(Qt::red);
-        w("MessageBoxText").setColor(Qt::white);
+        menu->messageBox().mostra(QStringLiteral("Testo"), MessageBoxMain::Layout::DuePulsanti,
+                                  QString::fromLatin1(c.tipo), MessageBoxMain::Look::Danger);
+        EXPECT_NE(w("Windows").color().rgba(), QColor(Qt::white).rgba());
 
         ASSERT_TRUE(app().click(QStringLiteral("ButtonOk"))) << c.tipo;
         EXPECT_EQ(quits, c.quits ? 1 : 0) << c.tipo;
@@ -166,7 +166,7 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
         app().advance(0.1);
         EXPECT_EQ(shown("MessageBox"), c.quits) << c.tipo;
         if (!c.quits) {
-            EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+            EXPECT_EQ(menu->messageBox().tipoMsgBox(), QString());
             EXPECT_EQ(w("Windows").color().rgba(), QColor(Qt::white).rgba());
             EXPECT_EQ(w("MessageBoxText").color().rgba(), QColor(Qt::black).rgba());
             EXPECT_EQ(w("ButtonOk").color().rgba(), QColor(Qt::black).rgba());
@@ -181,13 +181,13 @@ TEST_F(MainScene, APartRegistersWhatOkDoesForItsType)
     menu->messageTypes().add(QStringLiteral("senzaEmail"),
                              { OkAction::Box::KeepOpen, [&] { ++sent; } });
     menu->messageBox().mostra(QStringLiteral("Inviare senza e-mail?"),
-                              mainmenu::MessageBoxMain::Layout::DuePulsanti);
-    menu->messageBox().tipoMsgBox = QStringLiteral("senzaEmail");
+                              mainmenu::MessageBoxMain::Layout::DuePulsanti,
+                              QStringLiteral("senzaEmail"));
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     app().advance(1);
     EXPECT_EQ(sent, 1);
     EXPECT_TRUE(shown("MessageBox"));
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("senzaEmail"));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("senzaEmail"));
 }
 
 TEST_F(MainScene, TheExitPromptQuitsOnOkAndClosesOnAnnulla)
@@ -203,7 +203,7 @@ TEST_F(MainScene, TheExitPromptQuitsOnOkAndClosesOnAnnulla)
         EXPECT_NEAR(w("ButtonOk").position().x(), w("MessageBox").position().x() - 0.17222224,
                     1e-6);
         EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreScena });
-        EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("uscitaApp"));
+        EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("uscitaApp"));
         if (ok)
             app().screenshot(QStringLiteral("main-uscita.png"));
 
@@ -212,7 +212,7 @@ TEST_F(MainScene, TheExitPromptQuitsOnOkAndClosesOnAnnulla)
         app().advance(0.55);
         EXPECT_EQ(shown("MessageBox"), ok);
         if (!ok) {
-            EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+            EXPECT_EQ(menu->messageBox().tipoMsgBox(), QString());
         }
     }
 }
@@ -342,7 +342,33 @@ TEST_F(MainScene, AMissingMainDatabaseAsksToFreeSpace)
         w("MessageBoxText").text(),
         QStringLiteral("Database non trovato! E' necessario liberare spazio sul dispositivo"));
     EXPECT_FALSE(sounds().contains(g().SuonoErrore));
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("liberareS"));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("liberareS"));
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MainScene, ABoxOpenedWhileAnotherClosesStaysUpAndAsksOnlyItsOwnQuestion)
+{
+    // given: the red exit question, cancelled, so its delayed close is pending
+    open();
+    MessageBoxMain &box = menu->messageBox();
+    box.mostra(QStringLiteral("Uscire dall'App?"), MessageBoxMain::Layout::DuePulsanti,
+               QStringLiteral("uscitaApp"), MessageBoxMain::Look::Danger);
+    app().advance(0.3);
+    ASSERT_TRUE(app().click(QStringLiteral("ButtonAnnulla")));
+    app().advance(0.2);
+
+    // when: a one-button box of no type opens before that close fires
+    box.Message1button(QStringLiteral("Attenzione"), QStringLiteral("Fatto."), false);
+    app().advance(0.5);
+
+    // then: it stays, plain, and its OK only closes it
+    EXPECT_TRUE(shown("MessageBox"));
+    EXPECT_EQ(box.tipoMsgBox(), QString());
+    EXPECT_EQ(w("Windows").color().rgba(), QColor(Qt::white).rgba());
+    EXPECT_EQ(w("MessageBoxText").color().rgba(), QColor(Qt::black).rgba());
+    ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
+    EXPECT_EQ(quits, 0);
+    app().advance(0.55);
+    EXPECT_FALSE(shown("MessageBox"));
 }
