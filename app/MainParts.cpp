@@ -1,6 +1,7 @@
 #include "MainParts.h"
 
-#include "banks/Banche.h"
+#include "banks/BatteryList.h"
+#include "banks/NewBattery.h"
 #include "mainmenu/Navigazione.h"
 #include "mainmenu/PartiProvvisorie.h"
 #include "mainmenu/StyleApp.h"
@@ -16,7 +17,8 @@ std::vector<mainmenu::PartFactory> mainScreenParts()
         parte<mainmenu::StyleApp>(),
         parte<mainmenu::ImpostazioniProvvisorie>(),
         parte<mainmenu::ContattoProvvisorio>(),
-        parte<banks::Banche>(),
+        parte<banks::BatteryList>(),
+        parte<banks::NewBattery>(),
         parte<mainmenu::CruscottoProvvisorio>(),
     };
     // clang-format on

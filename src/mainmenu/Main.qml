@@ -390,9 +390,10 @@ Node {
         }
     }
 
-    // The hourglass, while a scene loads.
+    // The hourglass, while a scene loads: above every window, however many have opened.
     Node {
         objectName: "Clessidra"
+        z: 1000000
         anchors.fill: parent
         catchesTouches: true
         Sprite { anchors.fill: parent; color: Theme.shade }

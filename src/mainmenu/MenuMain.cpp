@@ -117,11 +117,10 @@ void MenuMain::started()
     suona(state->SuonoTachimetro);
 
     if (state->DatabaseNonCopiato) {
-        box.tipoMsgBox = QStringLiteral("liberareS");
         box.Message1button(
             QStringLiteral("Attenzione"),
             QStringLiteral("Database non trovato! E' necessario liberare spazio sul dispositivo"),
-            false);
+            false, QStringLiteral("liberareS"));
     }
     for (auto &part : parts)
         part->started();

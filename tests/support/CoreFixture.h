@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "core/Basedati.h"
 #include "core/Config.h"
 #include "core/GlobalGen.h"

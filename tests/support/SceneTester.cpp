@@ -1,5 +1,7 @@
 #include "SceneTester.h"
 
+#include "engine/scene/Controller.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/WindowInput.h"
 #include "engine/services/QtNetwork.h"
 
@@ -70,6 +72,9 @@ SceneTester::~SceneTester()
 {
     for (const QString &warning : std::as_const(warnings))
         ADD_FAILURE() << "QML warning: " << warning.toStdString();
+    for (const QString &missing : runtime->missingWidgets())
+        ADD_FAILURE() << "A controller looked up a widget its scene does not have: "
+                      << missing.toStdString();
     runtime.reset();
     view.reset();
     QCoreApplication::processEvents();
@@ -122,12 +127,84 @@ engine::Widget SceneTester::find(const QString &nameOrPath) const
 
 bool SceneTester::click(const QString &nameOrPath)
 {
-    return click(find(nameOrPath));
+    const engine::Widget widget = find(nameOrPath);
+    if (!widget)
+        ADD_FAILURE() << "tap on a missing widget: " << nameOrPath.toStdString();
+    return widget && click(widget);
 }
 
 bool SceneTester::click(const engine::Widget &widget)
 {
-    return engine::windowInput::tap(view.get(), widget);
+    const bool tapped = engine::windowInput::tap(view.get(), widget);
+    if (!tapped)
+        ADD_FAILURE() << "tap on a widget that is not on screen: " << widget.name().toStdString();
+    return tapped;
+}
+
+namespace {
+void collectItems(QQuickItem *item, QList<QQuickItem *> &into)
+{
+    if (!item)
+        return;
+    into.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectItems(child, into);
+}
+
+QString actionOf(const QQuickItem *item)
+{
+    return item->property("action").toString();
+}
+} // namespace
+
+engine::Widget SceneTester::controlFor(const QString &action) const
+{
+    QList<QQuickItem *> items;
+    collectItems(root().item(), items);
+    for (QQuickItem *item : std::as_const(items)) {
+        const engine::Widget widget(item);
+        if ((actionOf(item) == action || item->objectName() == action)
+            && widget.isActiveInHierarchy())
+            return widget;
+    }
+    return {};
+}
+
+bool SceneTester::tapAction(const QString &action)
+{
+    const engine::Widget control = controlFor(action);
+    if (!control) {
+        ADD_FAILURE() << "no control on screen calls " << action.toStdString();
+        return false;
+    }
+    return click(control);
+}
+
+QStringList SceneTester::namedActions() const
+{
+    QList<QQuickItem *> items;
+    collectItems(root().item(), items);
+    QStringList names;
+    for (QQuickItem *item : std::as_const(items)) {
+        const QString action = actionOf(item);
+        if (!action.isEmpty() && !names.contains(action))
+            names.append(action);
+    }
+    return names;
+}
+
+QStringList SceneTester::unresolvedActions() const
+{
+    QStringList unresolved;
+    const QStringList names = namedActions();
+    for (const QString &name : names) {
+        bool known = false;
+        for (const auto &controller : runtime->scenes().controllers())
+            known = known || controller->hasAction(name);
+        if (!known)
+            unresolved.append(name);
+    }
+    return unresolved;
 }
 
 bool SceneTester::type(const QString &nameOrPath, const QString &text)

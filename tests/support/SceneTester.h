@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QtPrinters.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/ui/Widget.h"
@@ -45,9 +46,18 @@ public:
     engine::Widget root() const;
     // A widget by name or path (see Widget::find); a null handle when missing.
     engine::Widget find(const QString &nameOrPath) const;
-    // Taps through the window; false when the widget is missing or not on screen.
+    // Taps through the window at the widget's place, as a finger would (whatever lies on top
+    // there gets the tap). A missing widget or one not on screen fails the test.
     bool click(const QString &nameOrPath);
     bool click(const engine::Widget &widget);
+    // Taps the control on screen that calls `action` (the first in declaration order); fails
+    // the test when no control on screen calls it.
+    bool tapAction(const QString &action);
+    // The first widget on screen that names `action` (or carries it as its name).
+    engine::Widget controlFor(const QString &action) const;
+    // Every action a widget of the scene names, and those no controller of the scene registers.
+    QStringList namedActions() const;
+    QStringList unresolvedActions() const;
     bool type(const QString &nameOrPath, const QString &text);
     void pressBack();
 

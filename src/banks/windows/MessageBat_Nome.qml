@@ -14,4 +14,12 @@ WindowFrame {
         color: Theme.inkSoft
         text: "Dai un nome alla tua batteria personale."
     }
+    Input {
+        objectName: "TxtNome"
+        y: 64; width: parent.width; height: 46
+        color: Theme.surfaceSunken
+        fontSize: Theme.fontLabel
+        placeholder: "mia batteria quiz"
+        text: "mia batteria quiz"
+    }
 }

@@ -8,7 +8,7 @@ WindowFrame {
     objectName: "MessageBatterie"
     titolo: "Le tue batterie"
     azioneChiudi: "BatterieEsci"
-    height: 580
+    height: 610
 
     Label {
         width: 325; height: 40
@@ -44,6 +44,16 @@ WindowFrame {
         text: "+  Nuova batteria"
         textColor: Theme.onDark
         fontSize: Theme.fontButton
+    }
+    // Help on choosing and on preparing: the guide, over this window.
+    Button {
+        objectName: "ApreMessageBat_Descrizione2"
+        action: "ApreMessageBat_Descrizione2"
+        y: 474; width: 325; height: 36
+        color: Theme.transparent
+        text: "Consigli per prepararti"
+        textColor: Theme.accent
+        fontSize: Theme.fontBodyLarge
     }
 
     // A battery row: child 0 the description, "Button" makes it current, "ButtonRemove"
