@@ -19,6 +19,14 @@ std::optional<core::RISPOSTE> firstRow(const QList<core::RISPOSTE> &rows)
     return rows.first();
 }
 
+// Whole numbers as bound values.
+template<class... Ints> core::SqlValues numbers(Ints... values)
+{
+    core::SqlValues bound;
+    (bound.append(core::SqlValue(std::in_place_type<qint64>, values)), ...);
+    return bound;
+}
+
 QList<int> ids(const QList<core::RISPOSTE> &rows)
 {
     QList<int> out;
@@ -78,8 +86,8 @@ core::Connection QuestionStore::open() const
 std::optional<core::RISPOSTE> QuestionStore::byId(int questionId) const
 {
     core::Connection db = open();
-    return firstRow(
-        db.query<core::RISPOSTE>(selectAll + QStringLiteral("WHERE _id = ?"), questionId));
+    return firstRow(db.queryWith<core::RISPOSTE>(selectAll + QStringLiteral("WHERE _id = ?"),
+                                                 numbers(questionId)));
 }
 
 std::optional<core::RISPOSTE> QuestionStore::first(const QuestionFilter &filter) const
@@ -96,7 +104,7 @@ std::optional<core::RISPOSTE> QuestionStore::after(int questionId,
                                                    const QuestionFilter &filter) const
 {
     core::Connection db = open();
-    core::SqlValues values { qint64(questionId) };
+    core::SqlValues values = numbers(questionId);
     values.append(filter.values());
     const QString condition
         = filter.isEmpty() ? QString() : QStringLiteral(" AND ") + filter.condition();
@@ -112,24 +120,24 @@ QList<int> QuestionStore::drawExam(int n, bool excludeAnswered) const
     if (n > 0) {
         core::Connection db = open();
         if (!excludeAnswered) {
-            drawn = ids(db.query<core::RISPOSTE>(
-                QStringLiteral("SELECT _id FROM RISPOSTE ORDER BY RANDOM() LIMIT ?"), n));
+            drawn = ids(db.queryWith<core::RISPOSTE>(
+                QStringLiteral("SELECT _id FROM RISPOSTE ORDER BY RANDOM() LIMIT ?"), numbers(n)));
         } else {
             Transaction transaction(db);
-            drawn = ids(db.query<core::RISPOSTE>(
+            drawn = ids(db.queryWith<core::RISPOSTE>(
                 QStringLiteral("SELECT _id FROM RISPOSTE WHERE indice IS NULL "
                                "ORDER BY RANDOM() LIMIT ?"),
-                n));
+                numbers(n)));
             const qsizetype marked = drawn.size();
             if (marked < n) {
                 for (int questionId : std::as_const(drawn))
-                    db.execute(QStringLiteral("UPDATE RISPOSTE SET indice = 50 WHERE _id = ?"),
-                               questionId);
+                    db.executeWith(QStringLiteral("UPDATE RISPOSTE SET indice = 50 WHERE _id = ?"),
+                                   numbers(questionId));
                 // A NULL level does not satisfy "!= 50" either: the rest are answered questions.
-                drawn.append(ids(db.query<core::RISPOSTE>(
+                drawn.append(ids(db.queryWith<core::RISPOSTE>(
                     QStringLiteral("SELECT _id FROM RISPOSTE WHERE indice != 50 "
                                    "ORDER BY RANDOM() LIMIT ?"),
-                    n - marked)));
+                    numbers(n - marked))));
                 if (marked > 0)
                     db.execute(
                         QStringLiteral("UPDATE RISPOSTE SET indice = NULL WHERE indice = 50"));
@@ -144,15 +152,15 @@ QList<int> QuestionStore::drawExam(int n, bool excludeAnswered) const
 void QuestionStore::saveAnswer(int questionId, int level, int selezionato) const
 {
     core::Connection db = open();
-    db.execute(QStringLiteral("UPDATE RISPOSTE SET indice = ?, selezionato = ? WHERE _id = ?"),
-               level, selezionato, questionId);
+    db.executeWith(QStringLiteral("UPDATE RISPOSTE SET indice = ?, selezionato = ? WHERE _id = ?"),
+                   numbers(level, selezionato, questionId));
 }
 
 void QuestionStore::saveFavourite(int questionId, bool on) const
 {
     core::Connection db = open();
-    db.execute(QStringLiteral("UPDATE RISPOSTE SET preferito = ? WHERE _id = ?"), on ? 1 : 0,
-               questionId);
+    db.executeWith(QStringLiteral("UPDATE RISPOSTE SET preferito = ? WHERE _id = ?"),
+                   numbers(on ? 1 : 0, questionId));
 }
 
 } // namespace quiz
