@@ -18,11 +18,7 @@
 #include <memory>
 #include <ostream>
 
-// Readable failures.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+// Readable failures (QString's printer comes with the fixture).
 namespace quiz::end {
 inline void PrintTo(const BoxLook &look, std::ostream *os)
 {
