@@ -2,11 +2,11 @@
 
 #include "core/Config.h"
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "core/Names.h"
 #include "core/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneRegistry.h"
-#include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
 #include "quiz/QuizLog.h"
 
@@ -19,16 +19,6 @@ Global *&liveOne()
     return one;
 }
 
-// The state of the run: the live one, or one the engine owns (a screen loaded first, in tests).
-core::GlobalGen &applicationState(engine::Engine &engine)
-{
-    if (core::GlobalGen *live = core::GlobalGen::instance())
-        return *live;
-    core::GlobalGen *made = core::GlobalGen::create(&engine);
-    presentation::setSoundClips(*made);
-    return *made;
-}
-
 // Above this width ÷ height the screen is a wide one (4:3 tablets and the like).
 constexpr double aspettoLargo = 0.58;
 // How far the button bar moves up on a wide screen, in world units.
@@ -37,7 +27,7 @@ constexpr double rialzoPulsanti = 0.04166667;
 
 Global::Global(engine::Engine &engine)
     : Controller(engine)
-    , state(&applicationState(engine))
+    , state(&core::globalState(engine))
     , area(*this)
     , picture(*this, engine.network(), core::Config::current(),
               [this](const QString &text) { box.Message1button(text, true); })

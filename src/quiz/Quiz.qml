@@ -16,57 +16,57 @@ Node {
         id: riga
         property alias letter: lettera.text
         width: parent ? parent.width : 0
-        height: Math.max(QuizTheme.rowMin, testo.implicitHeight + 2 * QuizTheme.rowPad)
-        color: QuizTheme.clear
+        height: Math.max(QuizLayout.rowMin, testo.implicitHeight + 2 * Theme.spaceM)
+        color: Theme.transparent
         Label {
             id: testo
-            x: 2 * QuizTheme.rowPad + QuizTheme.letterSize
+            x: 2 * Theme.spaceM + QuizLayout.letterSize
             y: (riga.height - height) / 2
-            width: riga.width - x - QuizTheme.rowPad
+            width: riga.width - x - Theme.spaceM
             height: implicitHeight
-            fontSize: QuizTheme.fontAnswer
+            fontSize: Theme.fontLabel
             verticalAlignment: Label.Top
-            color: QuizTheme.ink
+            color: Theme.ink
             Sprite {
                 id: sfondo
                 x: -testo.x; y: -testo.y; z: -1
                 width: riga.width; height: riga.height
-                radius: QuizTheme.radius
-                opacity: QuizTheme.tint
+                radius: Theme.radiusField
+                opacity: QuizLayout.tint
             }
             Sprite {
                 x: -testo.x; y: -testo.y; z: -2
                 width: riga.width; height: riga.height
-                radius: QuizTheme.radius
+                radius: Theme.radiusField
                 shadow: true
-                color: QuizTheme.card
+                color: Theme.surface
                 opacity: testo.color.a
             }
             Sprite {
-                x: QuizTheme.outline / 2 - testo.x; y: QuizTheme.outline / 2 - testo.y; z: -1
-                width: riga.width - QuizTheme.outline; height: riga.height - QuizTheme.outline
-                radius: QuizTheme.radius - QuizTheme.outline / 2
-                color: QuizTheme.clear
+                x: QuizLayout.outline / 2 - testo.x; y: QuizLayout.outline / 2 - testo.y; z: -1
+                width: riga.width - QuizLayout.outline; height: riga.height - QuizLayout.outline
+                radius: Theme.radiusField - QuizLayout.outline / 2
+                color: Theme.transparent
                 borderColor: sfondo.color
-                borderWidth: QuizTheme.outline
+                borderWidth: QuizLayout.outline
                 opacity: testo.color.a
             }
         }
         Sprite {
-            x: QuizTheme.rowPad
+            x: Theme.spaceM
             y: (riga.height - height) / 2
-            width: QuizTheme.letterSize; height: QuizTheme.letterSize
+            width: QuizLayout.letterSize; height: QuizLayout.letterSize
             shape: Sprite.Ellipse
-            color: QuizTheme.badge
+            color: Theme.border
             opacity: testo.color.a
             Label {
                 id: lettera
                 anchors.fill: parent
                 alignment: Label.Center
-                fontSize: QuizTheme.fontLetter
+                fontSize: Theme.fontNote
                 bold: true
                 wrap: false
-                color: QuizTheme.ink
+                color: Theme.ink
             }
         }
     }
@@ -79,16 +79,16 @@ Node {
         property alias icon: icona.source
         property alias glyph: pulsante.text
         property alias caption: didascalia.text
-        width: QuizTheme.roundSize + 18; height: QuizTheme.roundSize + 22
+        width: QuizLayout.roundSize + 18; height: QuizLayout.roundSize + 22
         Button {
             id: pulsante
-            x: 9; width: QuizTheme.roundSize; height: QuizTheme.roundSize
+            x: 9; width: QuizLayout.roundSize; height: QuizLayout.roundSize
             shape: Sprite.Ellipse
-            color: QuizTheme.roundButton
-            borderColor: QuizTheme.roundButtonBorder
+            color: Theme.glassButton
+            borderColor: Theme.glassButtonEdge
             borderWidth: 1.5
             shadow: true
-            fontSize: QuizTheme.fontValue
+            fontSize: Theme.fontHeading
             Texture {
                 id: icona
                 width: 24; height: 24
@@ -98,12 +98,12 @@ Node {
         }
         Label {
             id: didascalia
-            y: QuizTheme.roundSize + 3; width: tondo.width; height: 18
+            y: QuizLayout.roundSize + 3; width: tondo.width; height: 18
             alignment: Label.Center
-            fontSize: QuizTheme.fontButton
+            fontSize: Theme.fontCaption
             bold: true
             wrap: false
-            color: QuizTheme.onDark
+            color: Theme.onDark
         }
     }
 
@@ -117,10 +117,10 @@ Node {
             id: parola
             anchors.fill: parent
             alignment: Label.Center
-            fontSize: QuizTheme.fontMark
+            fontSize: Theme.fontNote
             bold: true
             wrap: false
-            color: QuizTheme.onDark
+            color: Theme.onDark
         }
     }
 
@@ -131,19 +131,19 @@ Node {
         width: parent ? parent.width : 0; height: 30
         Label {
             id: didascaliaCifra
-            width: parent.width - QuizTheme.valueWidth; height: parent.height
-            fontSize: QuizTheme.fontBody
+            width: parent.width - QuizLayout.valueWidth; height: parent.height
+            fontSize: Theme.fontBodyLarge
             wrap: false
-            color: QuizTheme.ink
+            color: Theme.ink
         }
         Label {
             id: valore
-            x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: parent.height
+            x: parent.width - QuizLayout.valueWidth; width: QuizLayout.valueWidth; height: parent.height
             alignment: Label.Right
-            fontSize: QuizTheme.fontBody
+            fontSize: Theme.fontBodyLarge
             bold: true
             wrap: false
-            color: QuizTheme.ink
+            color: Theme.ink
         }
     }
 
@@ -169,106 +169,106 @@ Node {
     }
     Sprite {
         anchors.fill: parent
-        color: QuizTheme.clear
-        gradientTo: QuizTheme.vignette
+        color: Theme.transparent
+        gradientTo: Theme.veil
     }
 
     // The scoreboard and the row of the favourite and the marks.
     Sprite {
         objectName: "Testata"
-        width: scena.width; height: QuizTheme.topBar
-        color: QuizTheme.bar
+        width: scena.width; height: QuizLayout.topBar
+        color: Theme.glass
         Node {
-            x: QuizTheme.margin; y: 8
-            width: (scena.width - 2 * QuizTheme.margin) / 3; height: 48
+            x: Theme.spaceM; y: 8
+            width: (scena.width - 2 * Theme.spaceM) / 3; height: 48
             Label {
                 width: parent.width; height: 16
                 alignment: Label.Center
-                fontSize: QuizTheme.fontCaption
+                fontSize: Theme.fontCaption
                 bold: true
                 wrap: false
-                color: QuizTheme.caption
+                color: Theme.highlight
                 text: "DOMANDA"
             }
             Label {
                 objectName: "LblRisposte"
                 y: 16; width: parent.width; height: 30
                 alignment: Label.Center
-                fontSize: QuizTheme.fontValue
+                fontSize: Theme.fontHeading
                 bold: true
                 wrap: false
-                color: QuizTheme.onDark
+                color: Theme.onDark
             }
         }
         Label {
             objectName: "LblTimer"
             x: (scena.width - width) / 2; y: 24
-            width: (scena.width - 2 * QuizTheme.margin) / 3 - 16; height: 30
+            width: (scena.width - 2 * Theme.spaceM) / 3 - 16; height: 30
             alignment: Label.Center
-            fontSize: QuizTheme.fontValue
+            fontSize: Theme.fontHeading
             bold: true
             wrap: false
-            color: QuizTheme.onDark
+            color: Theme.onDark
             active: false
             Sprite {
                 x: -6; y: -2; z: -1
                 width: parent.width + 12; height: parent.height + 4
                 radius: height / 2
-                color: QuizTheme.timer
+                color: Theme.danger
             }
             Label {
                 y: -16; width: parent.width; height: 16
                 alignment: Label.Center
-                fontSize: QuizTheme.fontCaption
+                fontSize: Theme.fontCaption
                 bold: true
                 wrap: false
-                color: QuizTheme.caption
+                color: Theme.highlight
                 text: "TEMPO"
             }
         }
         Label {
             objectName: "LblRisposteFatte"
-            x: scena.width - QuizTheme.margin - width; y: 24
-            width: (scena.width - 2 * QuizTheme.margin) / 3; height: 30
+            x: scena.width - Theme.spaceM - width; y: 24
+            width: (scena.width - 2 * Theme.spaceM) / 3; height: 30
             alignment: Label.Center
-            fontSize: QuizTheme.fontValue
+            fontSize: Theme.fontHeading
             bold: true
             wrap: false
-            color: QuizTheme.onDark
+            color: Theme.onDark
             text: "0"
             Label {
                 y: -16; width: parent.width; height: 16
                 alignment: Label.Center
-                fontSize: QuizTheme.fontCaption
+                fontSize: Theme.fontCaption
                 bold: true
                 wrap: false
-                color: QuizTheme.caption
+                color: Theme.highlight
                 text: "RISPOSTE"
             }
         }
         Toggle {
             objectName: "ChkPreferito"
             action: "SalvaPreferito"
-            x: QuizTheme.margin; y: 62; width: 150; height: 34
+            x: Theme.spaceM; y: 62; width: 150; height: 34
             text: "Preferita"
-            fontSize: QuizTheme.fontSmall
-            color: QuizTheme.caption
-            textColor: QuizTheme.onDark
+            fontSize: Theme.fontNote
+            color: Theme.highlight
+            textColor: Theme.onDark
         }
         // Practice marks: right, wrong.
         Node {
             objectName: "imgRisposta"
-            x: scena.width - QuizTheme.margin - width; y: 64; width: 130; height: 30
-            Mark { color: QuizTheme.right; caption: "✓  Esatta" }
-            Mark { color: QuizTheme.wrong; caption: "✕  Errata" }
+            x: scena.width - Theme.spaceM - width; y: 64; width: 130; height: 30
+            Mark { color: Theme.success; caption: "✓  Esatta" }
+            Mark { color: Theme.danger; caption: "✕  Errata" }
         }
         // Exam marks: right, wrong, recorded without a verdict.
         Node {
             objectName: "imgRispostaEs"
-            x: scena.width - QuizTheme.margin - width; y: 64; width: 130; height: 30
-            Mark { color: QuizTheme.right; caption: "✓  Esatta" }
-            Mark { color: QuizTheme.wrong; caption: "✕  Errata" }
-            Mark { color: QuizTheme.recorded; caption: "●  Registrata" }
+            x: scena.width - Theme.spaceM - width; y: 64; width: 130; height: 30
+            Mark { color: Theme.success; caption: "✓  Esatta" }
+            Mark { color: Theme.danger; caption: "✕  Errata" }
+            Mark { color: Theme.inkSoft; caption: "●  Registrata" }
         }
     }
 
@@ -276,9 +276,9 @@ Node {
     Panel {
         id: areaDomanda
         objectName: "PanelDomanda"
-        x: QuizTheme.margin; y: QuizTheme.topBar + QuizTheme.gap
-        width: scena.width - 2 * QuizTheme.margin
-        height: scena.height - QuizTheme.topBar - QuizTheme.bottomBar - 2 * QuizTheme.gap
+        x: Theme.spaceM; y: QuizLayout.topBar + Theme.spaceS
+        width: scena.width - 2 * Theme.spaceM
+        height: scena.height - QuizLayout.topBar - QuizLayout.bottomBar - 2 * Theme.spaceS
         ScrollView {
             objectName: "ScrollDomanda"
             width: parent.width - 8; height: parent.height
@@ -286,33 +286,33 @@ Node {
             Grid {
                 objectName: "GridDomanda"
                 width: parent.width
-                spacing: QuizTheme.gap
+                spacing: Theme.spaceS
                 // 0: the question
                 Node {
                     id: rigaDomanda
                     objectName: "Domanda"
                     width: parent.width
-                    height: testoDomanda.implicitHeight + 2 * QuizTheme.rowPad + 4
+                    height: testoDomanda.implicitHeight + 2 * Theme.spaceM + 4
                     Label {
                         id: testoDomanda
-                        x: QuizTheme.rowPad + 2; y: QuizTheme.rowPad + 2
+                        x: Theme.spaceM + 2; y: Theme.spaceM + 2
                         width: rigaDomanda.width - 2 * x
                         height: implicitHeight
-                        fontSize: QuizTheme.fontQuestion
+                        fontSize: Theme.fontEmphasis
                         bold: true
                         verticalAlignment: Label.Top
-                        color: QuizTheme.ink
+                        color: Theme.ink
                         Sprite {
                             x: -testoDomanda.x; y: -testoDomanda.y; z: -1
                             width: rigaDomanda.width; height: rigaDomanda.height
-                            radius: QuizTheme.radius
-                            opacity: QuizTheme.tint
+                            radius: Theme.radiusField
+                            opacity: QuizLayout.tint
                         }
                         Sprite {
                             x: -testoDomanda.x; y: -testoDomanda.y; z: -2
                             width: rigaDomanda.width; height: rigaDomanda.height
-                            radius: QuizTheme.radius
-                            color: QuizTheme.card
+                            radius: Theme.radiusField
+                            color: Theme.surface
                             shadow: true
                             opacity: testoDomanda.color.a
                         }
@@ -324,7 +324,7 @@ Node {
                     id: rigaImmagine
                     objectName: "00Imm"
                     width: parent.width
-                    height: immagine.height + 2 * QuizTheme.rowPad
+                    height: immagine.height + 2 * Theme.spaceM
                     Label {
                         id: riferimento
                         width: 1; height: 1
@@ -335,18 +335,18 @@ Node {
                         objectName: "Immagine"
                         action: "CaricaImmagine"
                         catchesTouches: true
-                        x: QuizTheme.rowPad; y: QuizTheme.rowPad
-                        width: rigaImmagine.width - 2 * QuizTheme.rowPad; height: 0
+                        x: Theme.spaceM; y: Theme.spaceM
+                        width: rigaImmagine.width - 2 * Theme.spaceM; height: 0
                         keepAspect: true
                         opacity: riferimento.color.a
                         Label {
                             objectName: "SuggerimentoImmagine"
-                            x: QuizTheme.rowPad; y: parent.height - height - QuizTheme.rowPad
-                            width: parent.width - 2 * QuizTheme.rowPad; height: implicitHeight
+                            x: Theme.spaceM; y: parent.height - height - Theme.spaceM
+                            width: parent.width - 2 * Theme.spaceM; height: implicitHeight
                             alignment: Label.Center
-                            fontSize: QuizTheme.fontHint
+                            fontSize: Theme.fontNote
                             bold: true
-                            color: QuizTheme.hint
+                            color: Theme.danger
                             text: "Tocca l'immagine per scaricarla"
                             active: false
                         }
@@ -354,14 +354,14 @@ Node {
                     Sprite {
                         z: -1
                         width: rigaImmagine.width; height: rigaImmagine.height
-                        radius: QuizTheme.radius
-                        opacity: QuizTheme.tint
+                        radius: Theme.radiusField
+                        opacity: QuizLayout.tint
                     }
                     Sprite {
                         z: -2
                         width: rigaImmagine.width; height: rigaImmagine.height
-                        radius: QuizTheme.radius
-                        color: QuizTheme.card
+                        radius: Theme.radiusField
+                        color: Theme.surface
                         shadow: true
                         opacity: riferimento.color.a
                     }
@@ -384,10 +384,10 @@ Node {
     // The button bar.
     Node {
         objectName: "Pulsanti"
-        y: scena.height - QuizTheme.bottomBar
-        width: scena.width; height: QuizTheme.bottomBar
+        y: scena.height - QuizLayout.bottomBar
+        width: scena.width; height: QuizLayout.bottomBar
         Q.Row {
-            x: QuizTheme.margin - 9; y: 6
+            x: Theme.spaceM - 9; y: 6
             RoundButton { action: "CaricaRecordPrecedente"; buttonName: "CaricaRecordPrecedente"; glyph: "◂"; caption: "Indietro" }
             RoundButton { action: "Back"; buttonName: "Back"; icon: "Img/Icone/esci"; caption: "Esci" }
             RoundButton { action: "VaiRisultatoQuizEx"; buttonName: "VaiRisultatoQuizEx"; icon: "Img/Icone/statistiche"; caption: "Risultati" }
@@ -397,14 +397,14 @@ Node {
             id: avanti
             objectName: "ButtonNext"
             action: "CaricaRecordSuccessivo"
-            x: QuizTheme.margin + 4 * (QuizTheme.roundSize + 18) - 9 + QuizTheme.gap
+            x: Theme.spaceM + 4 * (QuizLayout.roundSize + 18) - 9 + Theme.spaceS
             y: 8
-            width: scena.width - x - QuizTheme.margin; height: 52
+            width: scena.width - x - Theme.spaceM; height: 52
             radius: 26
             shadow: true
-            color: QuizTheme.primary
+            color: Theme.success
             text: "Avanti  ▸"
-            fontSize: QuizTheme.fontNext
+            fontSize: Theme.fontButton
         }
         // Next in reading mode, where ButtonNext is hidden.
         Button {
@@ -413,9 +413,9 @@ Node {
             x: avanti.x; y: avanti.y; width: avanti.width; height: avanti.height
             radius: 26
             shadow: true
-            color: QuizTheme.primary
+            color: Theme.success
             text: "Avanti  ▸"
-            fontSize: QuizTheme.fontNext
+            fontSize: Theme.fontButton
             active: !avanti.active
         }
     }
@@ -424,7 +424,7 @@ Node {
     Sprite {
         objectName: "MessageCopre"
         anchors.fill: parent
-        color: QuizTheme.shade
+        color: Theme.scrim
         catchesTouches: true
         active: esito.active || errore.active || box.active
     }
@@ -437,32 +437,32 @@ Node {
         active: false
         Node {
             id: cartaEsito
-            x: QuizTheme.margin + 6; width: scena.width - 2 * x
+            x: Theme.spaceM + 6; width: scena.width - 2 * x
             height: Math.min(scena.height - 40, 560)
             y: (scena.height - height) / 2
             Card { }
             Label {
-                x: QuizTheme.cardPad; y: 16; width: parent.width - 2 * QuizTheme.cardPad; height: 32
-                fontSize: QuizTheme.fontTitle
+                x: Theme.windowMargin; y: 16; width: parent.width - 2 * Theme.windowMargin; height: 32
+                fontSize: Theme.fontTitle
                 bold: true
                 wrap: false
-                color: QuizTheme.ink
+                color: Theme.ink
                 text: "Risultati"
             }
             Q.Column {
-                x: QuizTheme.cardPad; y: 60; width: parent.width - 2 * QuizTheme.cardPad
+                x: Theme.windowMargin; y: 60; width: parent.width - 2 * Theme.windowMargin
                 Node {
                     objectName: "GruppoPunteggio"
                     width: parent.width; height: 34
-                    Label { width: 110; height: 34; fontSize: QuizTheme.fontBody; bold: true; wrap: false; color: QuizTheme.ink; text: "Punteggio" }
-                    Label { x: 110; width: 110; height: 34; fontSize: QuizTheme.fontBody; wrap: false; color: QuizTheme.inkSoft; text: "ottenuto" }
-                    Label { objectName: "StatistichePunteggio"; x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: 34; alignment: Label.Right; fontSize: QuizTheme.fontValue; bold: true; wrap: false; color: QuizTheme.right }
+                    Label { width: 110; height: 34; fontSize: Theme.fontBodyLarge; bold: true; wrap: false; color: Theme.ink; text: "Punteggio" }
+                    Label { x: 110; width: 110; height: 34; fontSize: Theme.fontBodyLarge; wrap: false; color: Theme.inkSoft; text: "ottenuto" }
+                    Label { objectName: "StatistichePunteggio"; x: parent.width - QuizLayout.valueWidth; width: QuizLayout.valueWidth; height: 34; alignment: Label.Right; fontSize: Theme.fontHeading; bold: true; wrap: false; color: Theme.success }
                 }
                 Node {
                     objectName: "GruppoTempo"
                     width: parent.width; height: 30
-                    Label { width: parent.width - QuizTheme.valueWidth; height: 30; fontSize: QuizTheme.fontBody; wrap: false; color: QuizTheme.ink; text: "Tempo impiegato" }
-                    Label { objectName: "StatisticheLblTimer"; x: parent.width - QuizTheme.valueWidth; width: QuizTheme.valueWidth; height: 30; alignment: Label.Right; fontSize: QuizTheme.fontBody; bold: true; wrap: false; color: QuizTheme.ink }
+                    Label { width: parent.width - QuizLayout.valueWidth; height: 30; fontSize: Theme.fontBodyLarge; wrap: false; color: Theme.ink; text: "Tempo impiegato" }
+                    Label { objectName: "StatisticheLblTimer"; x: parent.width - QuizLayout.valueWidth; width: QuizLayout.valueWidth; height: 30; alignment: Label.Right; fontSize: Theme.fontBodyLarge; bold: true; wrap: false; color: Theme.ink }
                 }
                 Figure { caption: "Quiz svolti"; valueName: "StatisticheDomande" }
                 Figure { objectName: "GruppoDomande_P"; caption: "Quiz svolti sul totale (%)"; valueName: "StatisticheDomande_P" }
@@ -475,27 +475,27 @@ Node {
             }
             Label {
                 objectName: "PromossoBocciatoMess"
-                x: QuizTheme.cardPad; y: 384; width: parent.width - 2 * QuizTheme.cardPad; height: 40
+                x: Theme.windowMargin; y: 384; width: parent.width - 2 * Theme.windowMargin; height: 40
                 alignment: Label.Center
-                fontSize: QuizTheme.fontSmall
-                color: QuizTheme.inkSoft
+                fontSize: Theme.fontNote
+                color: Theme.inkSoft
             }
             Label {
                 objectName: "testoPuoiContinuare"
-                x: QuizTheme.cardPad; y: 384; width: parent.width - 2 * QuizTheme.cardPad; height: 40
+                x: Theme.windowMargin; y: 384; width: parent.width - 2 * Theme.windowMargin; height: 40
                 alignment: Label.Center
-                fontSize: QuizTheme.fontSmall
-                color: QuizTheme.inkSoft
+                fontSize: Theme.fontNote
+                color: Theme.inkSoft
                 text: "Puoi continuare a esercitarti: torna alle domande con «Tutte le risposte»"
             }
             Q.Grid {
-                x: QuizTheme.cardPad; y: parent.height - 124
+                x: Theme.windowMargin; y: parent.height - 124
                 columns: 2
-                columnSpacing: QuizTheme.gap; rowSpacing: QuizTheme.gap
-                Button { objectName: "ControllaErroriCommessi"; action: "ControllaErroriCommessi"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.wrong; text: "Rivedi gli errori"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "VisualizzaTutteLeRisposte"; action: "VisualizzaTutteLeRisposte"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.ink; text: "Tutte le risposte"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "AvviaNuovaScheda"; action: "AvviaNuovaScheda"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.primary; text: "Nuova scheda"; fontSize: QuizTheme.fontSmall }
-                Button { objectName: "BackDaEsito"; action: "BackDaEsito"; width: (cartaEsito.width - 2 * QuizTheme.cardPad - QuizTheme.gap) / 2; height: QuizTheme.buttonHeight; radius: QuizTheme.buttonHeight / 2; color: QuizTheme.secondary; text: "Menu quiz"; fontSize: QuizTheme.fontSmall }
+                columnSpacing: Theme.spaceS; rowSpacing: Theme.spaceS
+                Button { objectName: "ControllaErroriCommessi"; action: "ControllaErroriCommessi"; width: (cartaEsito.width - 2 * Theme.windowMargin - Theme.spaceS) / 2; height: QuizLayout.buttonHeight; radius: QuizLayout.buttonHeight / 2; color: Theme.danger; text: "Rivedi gli errori"; fontSize: Theme.fontNote }
+                Button { objectName: "VisualizzaTutteLeRisposte"; action: "VisualizzaTutteLeRisposte"; width: (cartaEsito.width - 2 * Theme.windowMargin - Theme.spaceS) / 2; height: QuizLayout.buttonHeight; radius: QuizLayout.buttonHeight / 2; color: Theme.ink; text: "Tutte le risposte"; fontSize: Theme.fontNote }
+                Button { objectName: "AvviaNuovaScheda"; action: "AvviaNuovaScheda"; width: (cartaEsito.width - 2 * Theme.windowMargin - Theme.spaceS) / 2; height: QuizLayout.buttonHeight; radius: QuizLayout.buttonHeight / 2; color: Theme.success; text: "Nuova scheda"; fontSize: Theme.fontNote }
+                Button { objectName: "BackDaEsito"; action: "BackDaEsito"; width: (cartaEsito.width - 2 * Theme.windowMargin - Theme.spaceS) / 2; height: QuizLayout.buttonHeight; radius: QuizLayout.buttonHeight / 2; color: Theme.inkMuted; text: "Menu quiz"; fontSize: Theme.fontNote }
             }
         }
     }
@@ -508,16 +508,16 @@ Node {
         active: false
         Node {
             id: cartaErrore
-            x: QuizTheme.margin + 6; width: scena.width - 2 * x
+            x: Theme.spaceM + 6; width: scena.width - 2 * x
             height: Math.min(scena.height - 40, 540)
             y: (scena.height - height) / 2
             Card { }
             Label {
-                x: QuizTheme.cardPad; y: 16; width: parent.width - 84; height: 32
-                fontSize: QuizTheme.fontTitle
+                x: Theme.windowMargin; y: 16; width: parent.width - 84; height: 32
+                fontSize: Theme.fontTitle
                 bold: true
                 wrap: false
-                color: QuizTheme.ink
+                color: Theme.ink
                 text: "Segnala un errore"
             }
             Button {
@@ -525,31 +525,31 @@ Node {
                 action: "BackDaError"
                 x: parent.width - 56; y: 12; width: 42; height: 42
                 shape: Sprite.Ellipse
-                color: QuizTheme.sheet
+                color: Theme.control
                 text: "✕"
-                textColor: QuizTheme.inkSoft
-                fontSize: QuizTheme.fontClose
+                textColor: Theme.inkSoft
+                fontSize: Theme.fontSubtitle
             }
             Q.Column {
-                x: QuizTheme.cardPad; y: 60; width: parent.width - 2 * QuizTheme.cardPad
+                x: Theme.windowMargin; y: 60; width: parent.width - 2 * Theme.windowMargin
                 spacing: 6
-                Label { objectName: "LblConcorso"; width: parent.width; height: implicitHeight; fontSize: QuizTheme.fontSmall; color: QuizTheme.inkSoft }
-                Label { objectName: "LblMateria"; width: parent.width; height: implicitHeight; fontSize: QuizTheme.fontSmall; color: QuizTheme.inkSoft }
-                Label { objectName: "LblId"; width: parent.width; height: implicitHeight; fontSize: QuizTheme.fontSmall; color: QuizTheme.inkSoft }
-                Toggle { objectName: "OggettoOpt_Ort"; width: parent.width; height: 38; fontSize: QuizTheme.fontSmall; text: "Ortografia o grammatica" }
-                Toggle { objectName: "OggettoOpt_Sba"; width: parent.width; height: 38; fontSize: QuizTheme.fontSmall; text: "Risposta sbagliata" }
-                Toggle { objectName: "OggettoOpt_Mfor"; width: parent.width; height: 38; fontSize: QuizTheme.fontSmall; text: "Domanda mal formulata" }
-                Toggle { objectName: "OggettoOpt_Altro"; width: parent.width; height: 38; fontSize: QuizTheme.fontSmall; text: "Altro" }
-                Input { objectName: "OggettoMessaggio"; width: parent.width; height: 96; fontSize: QuizTheme.fontBody; color: QuizTheme.sheet; placeholder: "Descrivi l'errore" }
+                Label { objectName: "LblConcorso"; width: parent.width; height: implicitHeight; fontSize: Theme.fontNote; color: Theme.inkSoft }
+                Label { objectName: "LblMateria"; width: parent.width; height: implicitHeight; fontSize: Theme.fontNote; color: Theme.inkSoft }
+                Label { objectName: "LblId"; width: parent.width; height: implicitHeight; fontSize: Theme.fontNote; color: Theme.inkSoft }
+                Toggle { objectName: "OggettoOpt_Ort"; width: parent.width; height: 38; fontSize: Theme.fontNote; text: "Ortografia o grammatica" }
+                Toggle { objectName: "OggettoOpt_Sba"; width: parent.width; height: 38; fontSize: Theme.fontNote; text: "Risposta sbagliata" }
+                Toggle { objectName: "OggettoOpt_Mfor"; width: parent.width; height: 38; fontSize: Theme.fontNote; text: "Domanda mal formulata" }
+                Toggle { objectName: "OggettoOpt_Altro"; width: parent.width; height: 38; fontSize: Theme.fontNote; text: "Altro" }
+                Input { objectName: "OggettoMessaggio"; width: parent.width; height: 96; fontSize: Theme.fontBodyLarge; color: Theme.control; placeholder: "Descrivi l'errore" }
             }
             Button {
                 objectName: "InviaMessaggioErrore"
-                x: QuizTheme.cardPad; y: parent.height - QuizTheme.buttonHeight - 20
-                width: parent.width - 2 * QuizTheme.cardPad; height: QuizTheme.buttonHeight
-                radius: QuizTheme.buttonHeight / 2
-                color: QuizTheme.primary
+                x: Theme.windowMargin; y: parent.height - QuizLayout.buttonHeight - 20
+                width: parent.width - 2 * Theme.windowMargin; height: QuizLayout.buttonHeight
+                radius: QuizLayout.buttonHeight / 2
+                color: Theme.success
                 text: "Invia"
-                fontSize: QuizTheme.fontBody
+                fontSize: Theme.fontBodyLarge
                 // Sending the report comes with the report's own work.
                 enabled: false
             }
@@ -570,14 +570,14 @@ Node {
             height: Math.min(scena.height - 40, testoBox.implicitHeight + 140)
             radius: 24
             shadow: true
-            color: QuizTheme.boxCard
+            color: Theme.surface
             Label {
                 id: testoBox
                 objectName: "MessageBoxText"
-                x: QuizTheme.cardPad; y: 26; width: cartaBox.width - 2 * QuizTheme.cardPad; height: cartaBox.height - 112
+                x: Theme.windowMargin; y: 26; width: cartaBox.width - 2 * Theme.windowMargin; height: cartaBox.height - 112
                 alignment: Label.Center
-                fontSize: QuizTheme.fontBody
-                color: QuizTheme.boxText
+                fontSize: Theme.fontBodyLarge
+                color: Theme.inkDark
             }
             Sprite {
                 objectName: "ImmagineMsgBox"
@@ -595,26 +595,26 @@ Node {
             // The buttons' row: OK moves sideways in it, the row stays at the bottom of the card.
             Node {
                 y: cartaBox.height - 66
-                width: cartaBox.width; height: QuizTheme.boxButtonHeight
+                width: cartaBox.width; height: QuizLayout.boxButtonHeight
                 Button {
                     objectName: "ButtonOk"
                     action: "MessaggioOk"
-                    width: QuizTheme.boxButtonWidth; height: QuizTheme.boxButtonHeight
+                    width: QuizLayout.boxButtonWidth; height: QuizLayout.boxButtonHeight
                     x: (cartaBox.width - width) / 2
                     radius: height / 2
-                    color: QuizTheme.boxButton
+                    color: Theme.inkDark
                     text: "OK"
-                    fontSize: QuizTheme.fontBoxButton
+                    fontSize: Theme.fontEmphasis
                 }
                 Button {
                     objectName: "ButtonAnnulla"
                     action: "MessaggioAnnulla"
-                    width: QuizTheme.boxButtonWidth; height: QuizTheme.boxButtonHeight
-                    x: cartaBox.width / 2 + QuizTheme.boxButtonShift - width / 2
+                    width: QuizLayout.boxButtonWidth; height: QuizLayout.boxButtonHeight
+                    x: cartaBox.width / 2 + QuizLayout.boxButtonShift - width / 2
                     radius: height / 2
-                    color: QuizTheme.boxButton
+                    color: Theme.inkDark
                     text: "Annulla"
-                    fontSize: QuizTheme.fontBoxButton
+                    fontSize: Theme.fontEmphasis
                 }
             }
         }
@@ -626,12 +626,12 @@ Node {
         anchors.fill: parent
         catchesTouches: true
         active: false
-        Sprite { anchors.fill: parent; color: QuizTheme.shade }
+        Sprite { anchors.fill: parent; color: Theme.scrim }
         Sprite {
             width: 96; height: 96
             anchors.centerIn: parent
             shape: Sprite.Ellipse
-            color: QuizTheme.roundButton
+            color: Theme.glassButton
             Texture {
                 width: 48; height: 48
                 anchors.centerIn: parent

@@ -2,6 +2,7 @@
 
 #include "QuizFixture.h"
 #include "SceneTester.h"
+#include "core/GlobalState.h"
 #include "core/Preferences.h"
 #include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
@@ -20,7 +21,7 @@ protected:
     {
         tester = std::make_unique<SceneTester>(); // the application object first
         QuizFixture::SetUp();
-        presentation::setSoundClips(*state);
+        core::setSoundClips(*state);
         core::Preferenze::setString(core::Pref::Last_Id_Concorso, idBatteria);
         // Offline unless a test points the configuration at a server.
         core::Config config = core::Config::current();

@@ -2,9 +2,9 @@
 #include "LogCapture.h"
 #include "QuizSceneFixture.h"
 #include "ServerProcess.h"
+#include "core/SoundClips.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Node.h"
-#include "presentation/SoundClips.h"
 #include "quiz/PictureRules.h"
 #include "quiz/Texts.h"
 
@@ -12,7 +12,7 @@
 #include <QQuickItem>
 
 using engine::Widget;
-namespace clips = presentation::clips;
+namespace clips = core::clips;
 
 namespace {
 
