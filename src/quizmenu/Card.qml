@@ -6,14 +6,13 @@ import Boravia.Ui
 // the card's body ("Corpo"), whose width follows the screen's.
 Window {
     id: card
-    required property Look look
     property alias titleName: title.objectName
     property alias titolo: title.text
     property string closeAction: ""
     default property alias contenuto: body.data
     readonly property real bodyWidth: body.width
 
-    width: parent ? Math.min(parent.width - 2 * look.margin, look.maxContentWidth) : 360
+    width: parent ? Math.min(parent.width - 2 * Look.margin, Look.maxContentWidth) : 360
     height: 420
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
@@ -22,7 +21,7 @@ Window {
         x: -card.x - 400; y: -card.y - 400
         width: (card.parent ? card.parent.width : 400) + 800
         height: (card.parent ? card.parent.height : 800) + 800
-        color: card.look.cover
+        color: Look.cover
         catchesTouches: true
     }
     // The card, drawn from its 9-slice picture at half size.
@@ -36,29 +35,29 @@ Window {
     }
     Label {
         id: title
-        x: card.look.cardPadding; y: 14
-        width: card.width - 2 * card.look.cardPadding - 48; height: 40
-        fontSize: card.look.fontTitle
+        x: Look.cardPadding; y: 14
+        width: card.width - 2 * Look.cardPadding - 48; height: 40
+        fontSize: Look.fontTitle
         bold: true
-        color: card.look.ink
+        color: Look.ink
         wrap: false
     }
     Button {
         action: card.closeAction
         x: card.width - 54; y: 12; width: 42; height: 42
         shape: Sprite.Ellipse
-        color: card.look.closeFill
+        color: Look.closeFill
         text: "✕"
-        textColor: card.look.inkSoft
-        fontSize: card.look.fontTitle - 1
+        textColor: Look.inkSoft
+        fontSize: Look.fontTitle - 1
     }
     Sprite {
-        x: card.look.cardPadding; y: 60; width: card.width - 2 * card.look.cardPadding; height: 1
-        color: card.look.divider
+        x: Look.cardPadding; y: 60; width: card.width - 2 * Look.cardPadding; height: 1
+        color: Look.divider
     }
     Node {
         id: body
-        x: card.look.cardPadding; y: 70
-        width: card.width - 2 * card.look.cardPadding; height: card.height - 86
+        x: Look.cardPadding; y: 70
+        width: card.width - 2 * Look.cardPadding; height: card.height - 86
     }
 }

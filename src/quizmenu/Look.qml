@@ -1,3 +1,4 @@
+pragma Singleton
 import QtQuick
 
 // Every colour, font size and spacing of the quiz menu, in one place.

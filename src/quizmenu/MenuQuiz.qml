@@ -9,19 +9,17 @@ Node {
     id: scena
     objectName: "MenuQuiz"
 
-    Look { id: looks }
     AdattaCameraSuDispositivo { }
 
     // A big tile of the main panel: an icon over its caption.
     component Tile: Button {
         id: tile
-        required property Look look
-        property alias caption: didascalia.text
+            property alias caption: didascalia.text
         property alias icon: icona.source
         height: 104
-        radius: look.radius
-        color: look.tile
-        borderColor: look.tileBorder
+        radius: Look.radius
+        color: Look.tile
+        borderColor: Look.tileBorder
         borderWidth: 1
         shadow: true
         Texture {
@@ -32,23 +30,22 @@ Node {
         }
         Label {
             id: didascalia
-            x: 8; y: 60; width: tile.width - 16; height: 36
+            x: 8; y: 58; width: tile.width - 16; height: 42
             alignment: Label.Center
-            fontSize: tile.look.fontBody
+            fontSize: Look.fontBody
             bold: true
             wrap: true
-            color: tile.look.onDark
+            color: Look.onDark
         }
     }
 
     // A pill button of the main panel.
     component Pill: Button {
-        required property Look look
-        height: look.buttonHeight - 6
+            height: Look.buttonHeight - 6
         radius: height / 2
-        borderColor: look.tileBorder
+        borderColor: Look.tileBorder
         borderWidth: 1
-        fontSize: look.fontBody
+        fontSize: Look.fontBody
     }
 
     Texture {
@@ -58,8 +55,8 @@ Node {
     }
     Sprite {
         anchors.fill: parent
-        color: looks.clear
-        gradientTo: looks.vignette
+        color: Look.clear
+        gradientTo: Look.vignette
     }
 
     Panel {
@@ -68,89 +65,83 @@ Node {
 
         Node {
             id: colonna
-            width: Math.min(scena.width - 2 * looks.margin, looks.maxContentWidth)
+            width: Math.min(scena.width - 2 * Look.margin, Look.maxContentWidth)
             height: 650
             x: (scena.width - width) / 2
-            y: Math.max(looks.margin, (scena.height - height) / 2)
+            y: Math.max(Look.margin, (scena.height - height) / 2)
 
             // The current battery.
             Sprite {
                 width: colonna.width; height: 84
-                radius: looks.radius
-                color: looks.glass
-                borderColor: looks.glassBorder
+                radius: Look.radius
+                color: Look.glass
+                borderColor: Look.glassBorder
                 borderWidth: 1
                 Label {
                     x: 18; y: 10; width: parent.width - 36; height: 18
-                    fontSize: looks.fontTiny
+                    fontSize: Look.fontTiny
                     bold: true
                     wrap: false
-                    color: looks.label
+                    color: Look.label
                     text: "BATTERIA"
                 }
                 Label {
                     objectName: "LabelBatteria"
                     x: 18; y: 30; width: parent.width - 36; height: 46
-                    fontSize: looks.fontSmall + 1
+                    fontSize: Look.fontSmall + 1
                     bold: true
-                    color: looks.onDark
+                    color: Look.onDark
                     verticalAlignment: Label.Top
                 }
             }
 
             Tile {
-                look: looks
                 action: "TuttiQuiz"
-                y: 100; width: (colonna.width - looks.gap) / 2
+                y: 100; width: (colonna.width - Look.gap) / 2
                 caption: "Tutti i quiz"; icon: "Img/Icone/quiz"
             }
             Tile {
-                look: looks
                 action: "PerArgomento"
-                x: (colonna.width + looks.gap) / 2; y: 100; width: (colonna.width - looks.gap) / 2
+                x: (colonna.width + Look.gap) / 2; y: 100; width: (colonna.width - Look.gap) / 2
                 caption: "Per argomento"; icon: "Img/Icone/batterie"
             }
             Tile {
-                look: looks
                 action: "SimulazioneEsame"
-                y: 216; width: (colonna.width - looks.gap) / 2
-                color: looks.exam
+                y: 216; width: (colonna.width - Look.gap) / 2
+                color: Look.exam
                 caption: "Simulazione d'esame"; icon: "Img/Icone/clessidra"
             }
             Tile {
-                look: looks
                 action: "Stat"
-                x: (colonna.width + looks.gap) / 2; y: 216; width: (colonna.width - looks.gap) / 2
+                x: (colonna.width + Look.gap) / 2; y: 216; width: (colonna.width - Look.gap) / 2
                 caption: "Statistiche"; icon: "Img/Icone/statistiche"
             }
 
             // Reading mode: the questions with their right answer shown.
             Sprite {
                 y: 334; width: colonna.width; height: 104
-                radius: looks.radius
-                color: looks.glass
-                borderColor: looks.glassBorder
+                radius: Look.radius
+                color: Look.glass
+                borderColor: Look.glassBorder
                 borderWidth: 1
                 Label {
                     x: 18; y: 10; width: parent.width - 36; height: 24
-                    fontSize: looks.fontTiny
+                    fontSize: Look.fontTiny
                     bold: true
                     wrap: false
-                    color: looks.label
+                    color: Look.label
                     text: "MODALITÀ LETTURA · risposte esatte in vista"
                 }
                 Pill {
-                    look: looks
                     action: "VaiModalitaLettura"
-                    x: 14; y: 44; width: (parent.width - 28 - looks.gap) / 2
-                    color: looks.reading
+                    x: 14; y: 44; width: (parent.width - 28 - Look.gap) / 2
+                    color: Look.reading
                     text: "Tutti i quiz"
                 }
                 Pill {
-                    look: looks
                     action: "VaiModalitaLetturaGru"
-                    x: (parent.width + looks.gap) / 2; y: 44; width: (parent.width - 28 - looks.gap) / 2
-                    color: looks.reading
+                    x: (parent.width + Look.gap) / 2; y: 44; width: (parent.width - 28 - Look.gap) / 2
+                    color: Look.reading
                     text: "Per argomento"
                 }
             }
@@ -158,18 +149,18 @@ Node {
             // The settings kept on this screen.
             Sprite {
                 y: 452; width: colonna.width; height: 116
-                radius: looks.radius
-                color: looks.glass
-                borderColor: looks.glassBorder
+                radius: Look.radius
+                color: Look.glass
+                borderColor: Look.glassBorder
                 borderWidth: 1
                 Toggle {
                     objectName: "OggettoEscGiaFatteEsame"
                     action: "SalvaImpostazioneEscludiEsame"
                     x: 14; y: 10; width: parent.width - 28; height: 46
                     style: Toggle.Switch
-                    color: looks.toggle
-                    textColor: looks.onDark
-                    fontSize: looks.fontSmall + 1
+                    color: Look.toggle
+                    textColor: Look.onDark
+                    fontSize: Look.fontSmall + 1
                     text: "Esame: prima i quiz mai svolti"
                 }
                 Toggle {
@@ -177,39 +168,38 @@ Node {
                     action: "SalvaImpostazioneMostraInElenco"
                     x: 14; y: 60; width: parent.width - 28; height: 46
                     style: Toggle.Switch
-                    color: looks.toggle
-                    textColor: looks.onDark
-                    fontSize: looks.fontSmall + 1
+                    color: Look.toggle
+                    textColor: Look.onDark
+                    fontSize: Look.fontSmall + 1
                     text: "Statistiche nell'elenco argomenti"
                 }
             }
 
             Pill {
-                look: looks
                 action: "Back"
                 y: 590; width: colonna.width
-                color: looks.tile
+                color: Look.tile
                 text: "◂  Menu principale"
             }
         }
     }
 
     // The windows, stacked so that the one a window opens lies above it.
-    WindowStat { look: looks }
-    WindowPerArgomento { look: looks }
-    WindowPreQuiz { look: looks }
+    WindowStat { }
+    WindowPerArgomento { }
+    WindowPreQuiz { }
 
     // The message box: help texts and confirmations.
     Window {
         id: box
         objectName: "MessageBox"
-        width: Math.min(scena.width - 2 * looks.margin - 12, 360)
-        height: Math.max(220, testo.contentHeight + 130)
+        width: Math.min(scena.width - 2 * Look.margin - 12, 360)
+        height: Math.max(220, testo.implicitHeight + 130)
         x: (scena.width - width) / 2; y: (scena.height - height) / 2
         Sprite {
             x: -box.x - 400; y: -box.y - 400
             width: scena.width + 800; height: scena.height + 800
-            color: looks.cover
+            color: Look.cover
             catchesTouches: true
         }
         Sprite {
@@ -217,42 +207,46 @@ Node {
             anchors.fill: parent
             radius: 24
             shadow: true
-            color: looks.card
+            color: Look.card
         }
         Texture {
             objectName: "IconaMsgBox"
             x: (box.width - width) / 2; y: 12; width: 40; height: 40
             source: "Img/Icone/aiuto"
             keepAspect: true
-            color: looks.primary
+            color: Look.primary
         }
         Label {
             id: testo
             objectName: "MessageBoxText"
             x: 22; y: 28; width: box.width - 44; height: box.height - 28 - 84
             alignment: Label.Center
-            fontSize: looks.fontBody
-            color: looks.boxText
+            fontSize: Look.fontBody
+            color: Look.boxText
         }
-        Button {
-            objectName: "ButtonOk"
-            action: "MessaggioOk"
-            width: 110; height: 46
-            x: (box.width - width) / 2; y: box.height - 66
-            radius: 23
-            color: looks.boxOk
-            text: "OK"
-            fontSize: looks.fontLarge
-        }
-        Button {
-            objectName: "ButtonAnnulla"
-            action: "MessaggioAnnulla"
-            width: 110; height: 46
-            x: box.width / 2 + 62 - width / 2; y: box.height - 66
-            radius: 23
-            color: looks.boxCancel
-            text: "Annulla"
-            fontSize: looks.fontLarge
+        // The buttons' row at the foot of the box; OK moves along it between the layouts.
+        Node {
+            y: box.height - 66; width: box.width; height: 46
+            Button {
+                objectName: "ButtonOk"
+                action: "MessaggioOk"
+                width: 110; height: 46
+                x: (box.width - width) / 2
+                radius: 23
+                color: Look.boxOk
+                text: "OK"
+                fontSize: Look.fontLarge
+            }
+            Button {
+                objectName: "ButtonAnnulla"
+                action: "MessaggioAnnulla"
+                width: 110; height: 46
+                x: box.width / 2 + 62 - width / 2
+                radius: 23
+                color: Look.boxCancel
+                text: "Annulla"
+                fontSize: Look.fontLarge
+            }
         }
     }
 
@@ -261,12 +255,12 @@ Node {
         objectName: "Clessidra"
         width: scena.width; height: scena.height
         catchesTouches: true
-        Sprite { anchors.fill: parent; color: looks.busyCover }
+        Sprite { anchors.fill: parent; color: Look.busyCover }
         Sprite {
             width: 96; height: 96
             anchors.centerIn: parent
             shape: Sprite.Ellipse
-            color: looks.tile
+            color: Look.tile
             Texture {
                 width: 48; height: 48
                 anchors.centerIn: parent

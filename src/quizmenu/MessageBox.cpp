@@ -68,6 +68,14 @@ void MessageBox::close()
     menu.start(ChiudeFinestraMsgBox(*this, opened, opened));
 }
 
+engine::Step MessageBox::apreFinestraMsgBox_fase2(QString message)
+{
+    co_await engine::waitSeconds(0.6);
+    TipoMsgBox.clear();
+    Message1button(message, false);
+    menu.play(menu.g().SuonoOK);
+}
+
 void MessageBox::MessaggioOk()
 {
     const QString tipo = TipoMsgBox;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/loop/Step.h"
 #include "engine/ui/Widget.h"
 
 #include <QHash>
@@ -29,6 +30,9 @@ public:
     void MessaggioAnnulla();
     // Fires "Chiudi" on the box and starts ChiudeFinestraMsgBox.
     void close();
+    // The delayed message after a reset: 0.6 s later the box shows `text` with OK alone, with
+    // SuonoOK, and no message type.
+    engine::Step apreFinestraMsgBox_fase2(QString message);
 
     // What OK does for a message type besides closing the box (the statistics reset registers
     // "resetStat" and "resetStat2"). A type without one, "" included, only closes the box.

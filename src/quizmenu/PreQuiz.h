@@ -30,6 +30,9 @@ public:
     void SalvaImpostazioneEscludi();
     void BackPreQuiz();
 
+    // The battery's answers changed behind the counters (the statistics reset): the next
+    // opening of the pre-quiz window counts again, whatever its filter.
+    void answersChanged() { cache.forget(); }
     CounterCache &counters() { return cache; }
 
 private:

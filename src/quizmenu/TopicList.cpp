@@ -172,7 +172,7 @@ void TopicList::BackPerArgomento()
 {
     menu.windows().close(QStringLiteral("WindowPerArgomento"), [this] { abilitaSelezione(true); });
     if (StatDettAperto) {
-        menu.find(QStringLiteral("WindowStat")).setActive(true);
+        menu.windows().show(QStringLiteral("WindowStat")); // a close still pending is dropped
         StatDettAperto = false;
     }
 }

@@ -10,12 +10,12 @@ Card {
     titleName: "TestoTitoloPerArg"
     titolo: "quiz per argomento"
     closeAction: "BackPerArgomento"
-    height: parent ? parent.height - 2 * look.margin : 640
+    height: parent ? parent.height - 2 * Look.margin : 640
 
     Label {
         width: finestra.bodyWidth; height: 40
-        fontSize: finestra.look.fontSmall
-        color: finestra.look.inkSoft
+        fontSize: Look.fontSmall
+        color: Look.inkSoft
         text: "Tocca un argomento per esercitarti, oppure spuntane più di uno e avviali insieme."
     }
     Node {
@@ -26,9 +26,9 @@ Card {
             action: "EsamePerArgomento"
             width: parent.width; height: 42
             radius: 21
-            color: finestra.look.primary
+            color: Look.primary
             text: "Tutti gli argomenti"
-            fontSize: finestra.look.fontBody
+            fontSize: Look.fontBody
         }
     }
     ScrollView {
@@ -37,32 +37,32 @@ Card {
         Grid {
             objectName: "GridMateria"
             width: finestra.bodyWidth
-            spacing: finestra.look.smallGap
+            spacing: Look.smallGap
         }
     }
     // The group bar: how many subjects are ticked, and the button that practises them.
     Sprite {
         y: finestra.height - 86 - 54; width: finestra.bodyWidth; height: 54
         radius: 27
-        color: finestra.look.rowFill
-        borderColor: finestra.look.rowBorder
+        color: Look.rowFill
+        borderColor: Look.rowBorder
         borderWidth: 1
         Label {
             objectName: "ContaGruppo"
             x: 8; width: 36; height: 54
             alignment: Label.Right
-            fontSize: finestra.look.fontLarge + 2
+            fontSize: Look.fontLarge + 2
             bold: true
             wrap: false
-            color: finestra.look.group
+            color: Look.group
             text: "0"
         }
         Label {
             objectName: "Selezionato"
             x: 50; width: parent.width - 50 - 164; height: 54
-            fontSize: finestra.look.fontBody
+            fontSize: Look.fontBody
             wrap: false
-            color: finestra.look.inkSoft
+            color: Look.inkSoft
             text: "Selezionato"
         }
         Button {
@@ -70,9 +70,9 @@ Card {
             action: "EsamePerArgomento"
             x: parent.width - 160; y: 5; width: 154; height: 44
             radius: 22
-            color: finestra.look.group
+            color: Look.group
             text: "Avvia gruppo"
-            fontSize: finestra.look.fontBody
+            fontSize: Look.fontBody
         }
     }
 
@@ -86,25 +86,25 @@ Card {
         Node {
             id: riga
             width: parent ? parent.width : 320
-            height: statistiche.active ? finestra.look.subjectRowStatHeight : finestra.look.subjectRowHeight
+            height: statistiche.active ? Look.subjectRowStatHeight : Look.subjectRowHeight
             Label {
-                x: 58; y: 0; width: riga.width - 58 - 64; height: finestra.look.subjectRowHeight
-                fontSize: finestra.look.fontBody
+                x: 58; y: 0; width: riga.width - 58 - 64; height: Look.subjectRowHeight
+                fontSize: Look.fontBody
                 bold: true
-                color: finestra.look.ink
+                color: Look.ink
                 Texture {
-                    x: -48; y: (finestra.look.subjectRowHeight - height) / 2
-                    width: finestra.look.iconSize + 4; height: finestra.look.iconSize + 4
+                    x: -48; y: (Look.subjectRowHeight - height) / 2
+                    width: Look.iconSize + 4; height: Look.iconSize + 4
                     keepAspect: true
                 }
             }
             Label {
-                x: riga.width - 10 - 44; y: 80; width: 44; height: 20
+                x: riga.width - 10 - 48; y: 80; width: 48; height: 20
                 alignment: Label.Right
-                fontSize: finestra.look.fontSmall
+                fontSize: Look.fontSmall
                 bold: true
                 wrap: false
-                color: finestra.look.primary
+                color: Look.primary
                 text: "0%"
                 active: false
             }
@@ -114,16 +114,16 @@ Card {
                 active: false
                 Node {
                     width: parent.width - 52; height: 10
-                    Sprite { anchors.fill: parent; radius: 5; color: finestra.look.barTrack }
+                    Sprite { anchors.fill: parent; radius: 5; color: Look.barTrack }
                     Sprite {
                         anchors.fill: parent; radius: 5
-                        color: finestra.look.barWrong
+                        color: Look.barWrong
                         fillMethod: Sprite.Horizontal
                         fillAmount: 0
                     }
                     Sprite {
                         anchors.fill: parent; radius: 5
-                        color: finestra.look.barRight
+                        color: Look.barRight
                         fillMethod: Sprite.Horizontal
                         fillAmount: 0
                     }
@@ -131,73 +131,73 @@ Card {
                 // What the numbers below the bar are.
                 Node {
                     y: 20; width: 130; height: 20
-                    Label { width: 14; height: 20; fontSize: finestra.look.fontSmall; wrap: false; color: finestra.look.barRight; text: "✓" }
-                    Label { x: 52; width: 14; height: 20; fontSize: finestra.look.fontSmall; wrap: false; color: finestra.look.barWrong; text: "✗" }
-                    Label { x: 104; width: 20; height: 20; fontSize: finestra.look.fontTiny; wrap: false; color: finestra.look.inkFaint; text: "su" }
+                    Label { width: 14; height: 20; fontSize: Look.fontSmall; wrap: false; color: Look.barRight; text: "✓" }
+                    Label { x: 52; width: 14; height: 20; fontSize: Look.fontSmall; wrap: false; color: Look.barWrong; text: "✗" }
+                    Label { x: 104; width: 20; height: 20; fontSize: Look.fontTiny; wrap: false; color: Look.inkFaint; text: "su" }
                 }
                 Label {
                     x: 14; y: 20; width: 36; height: 20
-                    fontSize: finestra.look.fontSmall
+                    fontSize: Look.fontSmall
                     bold: true
                     wrap: false
-                    color: finestra.look.barRight
+                    color: Look.barRight
                     text: "0"
                 }
                 Label {
                     x: 66; y: 20; width: 36; height: 20
-                    fontSize: finestra.look.fontSmall
+                    fontSize: Look.fontSmall
                     bold: true
                     wrap: false
-                    color: finestra.look.barWrong
+                    color: Look.barWrong
                     text: "0"
                 }
                 Label {
                     x: 126; y: 20; width: 50; height: 20
-                    fontSize: finestra.look.fontSmall
+                    fontSize: Look.fontSmall
                     wrap: false
-                    color: finestra.look.inkSoft
+                    color: Look.inkSoft
                     text: "0"
                 }
                 Label {
                     x: parent.width - 46; y: -5; width: 46; height: 20
                     alignment: Label.Right
-                    fontSize: finestra.look.fontSmall
+                    fontSize: Look.fontSmall
                     bold: true
                     wrap: false
-                    color: finestra.look.ink
+                    color: Look.ink
                     text: "0%"
                 }
             }
             Toggle {
                 objectName: "CheckBox"
-                x: riga.width - 50; y: (finestra.look.subjectRowHeight - 36) / 2
+                x: riga.width - 50; y: (Look.subjectRowHeight - 36) / 2
                 width: 36; height: 36
-                color: finestra.look.group
+                color: Look.group
             }
             Button {
                 objectName: "Button"
                 width: riga.width - 64; height: riga.height
-                color: finestra.look.clear
+                color: Look.clear
             }
             Sprite {
-                x: riga.width - 62; y: 10; width: 1; height: finestra.look.subjectRowHeight - 20
-                color: finestra.look.divider
+                x: riga.width - 62; y: 10; width: 1; height: Look.subjectRowHeight - 20
+                color: Look.divider
             }
             Sprite {
                 objectName: "Sfondo"
                 z: -1
                 anchors.fill: parent
                 radius: 14
-                color: finestra.look.rowIdle
-                borderColor: finestra.look.rowBorder
+                color: Look.rowIdle
+                borderColor: Look.rowBorder
                 borderWidth: 1
             }
             Label {
-                x: riga.width - 10 - 44 - 40; y: 80; width: 38; height: 20
+                x: riga.width - 10 - 48 - 44; y: 80; width: 40; height: 20
                 alignment: Label.Right
-                fontSize: finestra.look.fontTiny
+                fontSize: Look.fontTiny
                 wrap: false
-                color: finestra.look.inkFaint
+                color: Look.inkFaint
                 text: "esami"
                 active: statistiche.active
             }

@@ -8,22 +8,21 @@ Card {
     objectName: "WindowPreQuiz"
     titolo: "Scegli cosa ripassare"
     closeAction: "BackPreQuiz"
-    height: 86 + 68 + 7 * (look.rowHeight + look.smallGap)
+    height: 86 + righe.y + 7 * (Look.rowHeight + Look.smallGap)
 
     // A counter row: the level's colour, its caption, the count (the label the controller
     // writes) and, for the levels that have one, the help button.
     component CounterRow: Button {
         id: riga
-        required property Look look
-        property alias caption: didascalia.text
+            property alias caption: didascalia.text
         property alias counterName: numero.objectName
         property alias dot: pallino.color
         property string helpAction: ""
         property real rowWidth: 300
-        width: rowWidth; height: look.rowHeight
-        radius: look.radius - 4
-        color: look.rowFill
-        borderColor: look.rowBorder
+        width: rowWidth; height: Look.rowHeight
+        radius: Look.radius - 4
+        color: Look.rowFill
+        borderColor: Look.rowBorder
         borderWidth: 1
         opacity: numero.text === "0" ? 0.55 : 1
         Sprite {
@@ -34,30 +33,30 @@ Card {
         Label {
             id: didascalia
             x: 38; width: riga.width - 38 - 104; height: riga.height
-            fontSize: riga.look.fontBody
+            fontSize: Look.fontBody
             bold: true
             wrap: false
-            color: riga.look.ink
+            color: Look.ink
         }
         Label {
             id: numero
             x: riga.width - 104; width: 54; height: riga.height
             alignment: Label.Right
-            fontSize: riga.look.fontLarge
+            fontSize: Look.fontLarge
             bold: true
             wrap: false
-            color: riga.look.ink
+            color: Look.ink
             text: "0"
         }
         Button {
             action: riga.helpAction
             x: riga.width - 42; y: (riga.height - height) / 2
-            width: riga.look.helpSize; height: riga.look.helpSize
+            width: Look.helpSize; height: Look.helpSize
             shape: Sprite.Ellipse
-            color: riga.look.helpFill
+            color: Look.helpFill
             text: "?"
-            textColor: riga.look.primary
-            fontSize: riga.look.fontBody
+            textColor: Look.primary
+            fontSize: Look.fontBody
             active: riga.helpAction !== ""
         }
     }
@@ -65,76 +64,71 @@ Card {
     Label {
         objectName: "ArgomentoPreQuiz"
         width: finestra.bodyWidth; height: 30
-        fontSize: finestra.look.fontBody
+        fontSize: Look.fontBody
         bold: true
         wrap: false
-        color: finestra.look.primary
+        color: Look.primary
     }
     Sprite {
+        id: avviso
         objectName: "AvvisoLettura"
         y: 32; width: finestra.bodyWidth; height: 30
         radius: 10
-        color: finestra.look.notice
+        color: Look.notice
         active: false
         Label {
             x: 10; width: parent.width - 20; height: 30
-            fontSize: finestra.look.fontSmall
+            fontSize: Look.fontSmall
             wrap: false
-            color: finestra.look.noticeInk
-            text: "Modalità lettura: vedrai subito la risposta esatta"
+            color: Look.noticeInk
+            text: "Modalità lettura: la risposta esatta è in vista"
         }
     }
     Q.Column {
-        y: 68
-        spacing: finestra.look.smallGap
+        id: righe
+        y: avviso.active ? 70 : 38
+        spacing: Look.smallGap
         CounterRow {
-            look: finestra.look
             rowWidth: finestra.bodyWidth
             action: "ApreQuiz_da_Svolgere"
-            caption: "Da svolgere"; counterName: "quizNonEff"; dot: finestra.look.levelTodo
+            caption: "Da svolgere"; counterName: "quizNonEff"; dot: Look.levelTodo
             helpAction: "Help_DaSvolgere"
         }
         CounterRow {
-            look: finestra.look
             rowWidth: finestra.bodyWidth
             action: "ApreQuiz_Errati"
-            caption: "Errati"; counterName: "quizErrati"; dot: finestra.look.levelWrong
+            caption: "Errati"; counterName: "quizErrati"; dot: Look.levelWrong
             helpAction: "Help_Errati"
         }
         CounterRow {
-            look: finestra.look
             rowWidth: finestra.bodyWidth
             action: "ApreQuiz_Esatti_Ripasso"
-            caption: "Esatti 1 volta"; counterName: "quizRipasso"; dot: finestra.look.levelOnce
+            caption: "Esatti 1 volta"; counterName: "quizRipasso"; dot: Look.levelOnce
             helpAction: "Help_Corretti"
         }
         CounterRow {
-            look: finestra.look
             rowWidth: finestra.bodyWidth
             action: "ApreQuiz_Esatti_2Ripasso"
             caption: "Esatti e confermati"; counterName: "quiz2Ripasso"
-            dot: finestra.look.levelTwice
+            dot: Look.levelTwice
             helpAction: "Help_Confermati"
         }
         CounterRow {
-            look: finestra.look
             rowWidth: finestra.bodyWidth
             action: "ApreQuiz_Esatti_Confermati"
             caption: "Esatti e riconfermati"; counterName: "quizEsatti"
-            dot: finestra.look.levelThrice
+            dot: Look.levelThrice
             helpAction: "Help_RiConfermati"
         }
         CounterRow {
-            look: finestra.look
             rowWidth: finestra.bodyWidth
             action: "ApreQuiz_Preferiti"
-            caption: "Preferiti"; counterName: "quizPreferito"; dot: finestra.look.levelFavourite
+            caption: "Preferiti"; counterName: "quizPreferito"; dot: Look.levelFavourite
         }
         CounterRow {
-            look: finestra.look
             rowWidth: finestra.bodyWidth
             action: "ApreQuiz_Tutti"
-            caption: "Tutti"; counterName: "quizTutti"; dot: finestra.look.levelAll
+            caption: "Tutti"; counterName: "quizTutti"; dot: Look.levelAll
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Batteries.h"
 #include "CoreFixture.h"
+#include "QtPrinters.h"
 
 #include <QList>
 #include <optional>

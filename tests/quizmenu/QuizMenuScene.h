@@ -2,6 +2,7 @@
 
 #include "AppScene.h"
 #include "Batteries.h"
+#include "QtPrinters.h"
 #include "core/Preferences.h"
 #include "engine/scene/Controller.h"
 #include "quizmenu/MenuQuiz.h"
@@ -61,9 +62,10 @@ protected:
         core::Preferenze::setString(core::Pref::Last_Des_Concorso, descrizione);
     }
 
-    // A new start of the application on the scene, the quiz screen standing in.
-    quizmenu::MenuQuiz &launch(const QString &scene = QStringLiteral("MenuQuiz"),
-                               QSize window = { 405, 720 })
+    // A new start of the application on the scene, the quiz screen standing in. `before`
+    // runs once the run's state object exists, before the scene loads.
+    void launch(const QString &scene = QStringLiteral("MenuQuiz"), QSize window = { 405, 720 },
+                const std::function<void()> &before = {})
     {
         run.reset();
         run = std::make_unique<SceneTester>(window);
@@ -75,16 +77,22 @@ protected:
                             { engine::controller<QuizStandIn>() });
         static const presentation::GlobalGenSoundSettings suoni;
         presentation::MySoundPlayer::create(run->engine(), suoni);
+        startup::statoGlobale(run->engine());
+        if (before)
+            before();
         EXPECT_TRUE(run->load(scene)) << run->loadError().toStdString();
         app().frames(3); // the subject rows are built two frames after the start
         app().audio().clear();
-        return menu();
     }
     quizmenu::MenuQuiz &menu()
     {
         auto *m = app().engine().scenes().controller<quizmenu::MenuQuiz>();
         EXPECT_NE(m, nullptr);
         return *m;
+    }
+    void launchWith(const std::function<void()> &before)
+    {
+        launch(QStringLiteral("MenuQuiz"), { 405, 720 }, before);
     }
 
     engine::Widget w(const QString &name) { return app().find(name); }

@@ -1,4 +1,5 @@
 // The group selection of the topic list and the subject filter a tap gives.
+#include "QtPrinters.h"
 #include "quizmenu/GroupSelection.h"
 
 #include <gtest/gtest.h>
