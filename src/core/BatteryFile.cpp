@@ -11,6 +11,22 @@
 
 namespace core {
 
+namespace {
+// Without them a count by level for two subjects reads thousands of rows (20 ms for 100,000
+// questions): SQLite uses one index per table, and neither single-column index says both.
+void ensureSubjectIndexes(Connection &battery)
+{
+    try {
+        battery.executeScript(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS RISPOSTE_idmateria_indice ON RISPOSTE (idmateria, indice);"
+            "CREATE INDEX IF NOT EXISTS RISPOSTE_idmateria_preferito ON RISPOSTE (idmateria, "
+            "preferito);"));
+    } catch (const DbError &error) {
+        qCWarning(lcDb).noquote() << error.message();
+    }
+}
+} // namespace
+
 BatteryOpening openBattery(const QString &id)
 {
     BatteryOpening opening;
@@ -33,6 +49,7 @@ BatteryOpening openBattery(const QString &id)
     try {
         opening.con = Connection::open(path);
         opening.outcome = BatteryOpening::Outcome::Opened;
+        ensureSubjectIndexes(*opening.con);
     } catch (const DbError &error) {
         qCWarning(lcDb).noquote() << error.message();
     }

@@ -1,4 +1,3 @@
-import QtQuick as Q
 import Boravia.Ui
 import Boravia.Presentation
 

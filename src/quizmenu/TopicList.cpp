@@ -65,7 +65,11 @@ engine::Step TopicList::initMateria()
 
     GridMateria.reposition();
     const Widget prefab = menu.find(QStringLiteral("PrefabMateria"));
-    for (const core::MATERIE_CONCORSI &subject : menu.subjects()) {
+    const QList<core::MATERIE_CONCORSI> subjects = menu.subjects();
+    for (qsizetype k = 0; k < subjects.size(); ++k) {
+        if (k > 0 && k % rowsPerFrame == 0)
+            co_await engine::nextFrame();
+        const core::MATERIE_CONCORSI &subject = subjects[k];
         const Widget row = Widget::instantiate(prefab, GridMateria);
         row.setName(subject.id_materia);
         const Widget nome = row.child(Nome);

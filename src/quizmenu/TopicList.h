@@ -20,6 +20,10 @@ public:
         = QColor::fromRgbF(101 / 255.0, 1, 153 / 255.0, 230 / 255.0);
     static inline const QColor sfondoNormale = QColor::fromRgbF(1, 1, 1, 150 / 255.0);
 
+    // A row costs about 0.2 ms to make: a long list is built this many rows per frame, so no
+    // frame of the start pays for all of it (GlobalGen.Materie is complete from the start).
+    static constexpr int rowsPerFrame = 30;
+
     explicit TopicList(MenuQuiz &menu);
     void bind();
 

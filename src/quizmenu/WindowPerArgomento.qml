@@ -1,4 +1,3 @@
-import QtQuick as Q
 import Boravia.Ui
 
 // The topic window: every subject of the battery with its icon. A tap on a subject practises

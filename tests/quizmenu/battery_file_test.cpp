@@ -46,6 +46,48 @@ TEST_F(BatteryFile, AnExistingBatteryOpensWithItsQuestions)
         2);
 }
 
+TEST_F(BatteryFile, OpeningGivesTheFileTheIndexesOfItsSubjectFilteredCounts)
+{
+    writeBattery(QStringLiteral("9001"), { { "MAT", -2 }, { "STO", -1 } });
+    battery.reset();
+    struct Plan {
+        QString detail;
+        static const auto &columns()
+        {
+            static const std::array<core::Column<Plan>, 1> c { { core::column<&Plan::detail>(
+                "detail") } };
+            return c;
+        }
+    };
+    const QString filtered = QStringLiteral(
+        "EXPLAIN QUERY PLAN SELECT COUNT(*) FROM RISPOSTE WHERE INDICE =? AND IDMATERIA IN (?, ?)");
+    {
+        core::Connection plain
+            = core::Connection::open(dataFile(QStringLiteral("basedati_9001.db")));
+        const auto before
+            = plain.query<Plan>(filtered, -2, QStringLiteral("MAT"), QStringLiteral("STO"));
+        ASSERT_FALSE(before.isEmpty());
+        EXPECT_FALSE(before.first().detail.contains(QLatin1String("COVERING INDEX")));
+    }
+    for (int opening = 0; opening < 2; ++opening) { // the second finds them made
+        BatteryOpening opened = core::openBattery(QStringLiteral("9001"));
+        ASSERT_TRUE(opened.opened());
+        const auto plan
+            = opened.con->query<Plan>(filtered, -2, QStringLiteral("MAT"), QStringLiteral("STO"));
+        ASSERT_FALSE(plan.isEmpty());
+        EXPECT_TRUE(
+            plan.first().detail.contains(QLatin1String("COVERING INDEX RISPOSTE_idmateria_indice")))
+            << plan.first().detail.toStdString();
+        const auto favourites = opened.con->query<Plan>(
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM RISPOSTE WHERE PREFERITO =? "
+                           "AND IDMATERIA IN (?, ?)"),
+            1, QStringLiteral("MAT"), QStringLiteral("STO"));
+        EXPECT_TRUE(favourites.first().detail.contains(
+            QLatin1String("COVERING INDEX RISPOSTE_idmateria_preferito")))
+            << favourites.first().detail.toStdString();
+    }
+}
+
 TEST_F(BatteryFile, AMissingBatteryIsToldApartAndNoFileIsMade)
 {
     BatteryOpening opening = core::openBattery(QStringLiteral("1011"));

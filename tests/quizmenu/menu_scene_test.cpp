@@ -763,3 +763,96 @@ TEST_F(MenuScene, FromTheMainMenuThroughThePreQuizWindowToAPracticeRunOfOneSubje
     EXPECT_FALSE(seen.ModalitaLettura);
     EXPECT_EQ(seen.Materie.size(), perSubject.size());
 }
+
+TEST_F(MenuScene, EveryActionOfTheSceneIsTheControllersAndEveryNameItUsesIsDeclared)
+{
+    launch();
+    QStringList unknown;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        const QString action = item->property("action").toString();
+        if (!action.isEmpty() && !menu().hasAction(action))
+            unknown.append(action);
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(app().root().item());
+    EXPECT_EQ(unknown, QStringList());
+
+    for (const char *name : { "MainPanel",
+                              "LabelBatteria",
+                              "sfondo1",
+                              "WindowPreQuiz",
+                              "WindowPerArgomento",
+                              "WindowStat",
+                              "MessageBox",
+                              "MessageBox/Windows",
+                              "MessageBoxText",
+                              "ButtonOk",
+                              "ButtonAnnulla",
+                              "IconaMsgBox",
+                              "Clessidra",
+                              "quizErrati",
+                              "quizRipasso",
+                              "quiz2Ripasso",
+                              "quizEsatti",
+                              "quizNonEff",
+                              "quizTutti",
+                              "quizPreferito",
+                              "ArgomentoPreQuiz",
+                              "AvvisoLettura",
+                              "OggettoEscGiaFatteEsame",
+                              "OggettoCheckStat",
+                              "TestoTitoloPerArg",
+                              "GridMateria",
+                              "PrefabMateria",
+                              "ContaGruppo",
+                              "Selezionato",
+                              "OggettoTutti",
+                              "ButtonTutti",
+                              "ButtonGruppo" })
+        EXPECT_TRUE(w(QLatin1String(name))) << name;
+    EXPECT_EQ(w(QStringLiteral("ContaGruppo")).parent().find(QStringLiteral("Selezionato")),
+              w(QStringLiteral("Selezionato")));
+    EXPECT_EQ(w(QStringLiteral("ButtonTutti")).parent(), w(QStringLiteral("OggettoTutti")));
+    const Widget r = row(QStringLiteral("MAT"));
+    for (const char *part : { "Button", "CheckBox", "Sfondo" })
+        EXPECT_TRUE(r.find(QLatin1String(part))) << part;
+    EXPECT_TRUE(r.child(0).child(0).hasPicture());
+    EXPECT_EQ(r.child(0).text(), QStringLiteral("Matematica"));
+    EXPECT_EQ(r.child(2).childCount(), 6); // the statistics group's parts
+    for (const quizmenu::HelpText &help : quizmenu::helpTexts)
+        EXPECT_TRUE(menu().hasAction(QLatin1String(help.action))) << help.action;
+}
+
+TEST_F(MenuScene, ALongSubjectListIsBuiltAFewRowsPerFrameInTheListsOrder)
+{
+    // given: a battery of 65 subjects
+    {
+        core::Connection main = batteries::mainDb();
+        for (int i = 0; i < 65; ++i)
+            main.execute(QStringLiteral("INSERT INTO MATERIE_CONCORSI (id, name, id_materia, "
+                                        "id_concorso, sel) VALUES (?, ?, ?, '9001', 0)"),
+                         QStringLiteral("9001-%1").arg(i),
+                         QStringLiteral("Materia %1").arg(i, 2, 10, QLatin1Char('0')),
+                         QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0')));
+        core::Connection battery = batteries::batteryDb(QStringLiteral("9001"));
+        batteries::addQuestion(battery, 1, QStringLiteral("M00"));
+    }
+    Preferenze::setString(Pref::Last_Id_Concorso, QStringLiteral("9001"));
+    run = std::make_unique<SceneTester>();
+    quizmenu::registerScene(run->registry());
+    ASSERT_TRUE(run->load(QStringLiteral("MenuQuiz")));
+    ASSERT_EQ(g().Materie.size(), 65); // whole from the start
+
+    QList<int> rowsAfterEachFrame;
+    for (int i = 0; i < 5; ++i) {
+        app().frame();
+        rowsAfterEachFrame.append(w(QStringLiteral("GridMateria")).childCount());
+    }
+    EXPECT_EQ(rowsAfterEachFrame, (QList<int> { 30, 60, 65, 65, 65 }));
+    QStringList rows;
+    for (const Widget &r : w(QStringLiteral("GridMateria")).children())
+        rows.append(r.name());
+    EXPECT_EQ(rows, g().Materie);
+    EXPECT_GT(w(QStringLiteral("GridMateria")).size().height(), 65 * 60); // laid out
+}
