@@ -5,6 +5,7 @@
 #include "banks/Catalogue.h"
 #include "banks/Connectivity.h"
 #include "banks/DownloadBody.h"
+#include "banks/MainDatabase.h"
 #include "banks/ServerRequests.h"
 #include "banks/Texts.h"
 #include "core/Basedati.h"
@@ -29,12 +30,6 @@ engine::Step inviaConRiprova(engine::Network &network, const core::Config &confi
     qCInfo(lcBanks).noquote() << QStringLiteral("ERRORE WWWForm: ") + reply.error();
     reply = network.postForm(indirizzoRiprova(config, form.address), form.fields);
     co_await reply;
-}
-
-std::optional<core::Connection> apriPrincipale()
-{
-    core::Basedati db(core::NomeDB(QString()));
-    return std::move(db.con);
 }
 
 } // namespace
@@ -67,7 +62,7 @@ engine::Step DownloadPass::run(DownloadRequest request)
             screen.mostra(QStringLiteral("Download"), true);
             tempIdMateria = materia->id_materia;
             screen.etichettaBarra(materia->name);
-            if (auto main = apriPrincipale())
+            if (auto main = openMainDatabase())
                 tempIdConcorso = concorsoDellaMateria(*main, materia->id_materia);
             co_await unita(idBatteria, request.nome, materia->name, esito);
             if (esito == Esito::Fine)
@@ -154,10 +149,10 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         // The subjects of a personal battery registered before the storage ran full go with
         // the file, so no battery is listed without its file.
         eliminaFileBatteria(idBatteria);
-        if (auto main = apriPrincipale()) {
+        if (auto main = openMainDatabase()) {
             try {
-                const BatteriaCorrente prima = BatteriaCorrente::load();
-                const BatteriaCorrente dopo = eliminaBatteria(*main, idBatteria, prima);
+                const CurrentBattery prima = CurrentBattery::load();
+                const CurrentBattery dopo = eliminaBatteria(*main, idBatteria, prima);
                 if (!(dopo == prima))
                     screen.batteriaCorrente(dopo);
                 screen.ricostruisciElenco();
@@ -168,9 +163,9 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         co_return;
     }
 
-    const BatteriaCorrente nuova { idBatteria, descrizione };
+    const CurrentBattery nuova { idBatteria, descrizione };
     try {
-        std::optional<core::Connection> main = apriPrincipale();
+        std::optional<core::Connection> main = openMainDatabase();
         if (!main)
             throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
         registraBatteria(*main, idBatteria, descrizione);

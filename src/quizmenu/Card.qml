@@ -1,5 +1,6 @@
 import QtQuick as Q
 import Boravia.Ui
+import Boravia.Presentation
 
 // The frame of a window of the quiz menu: a dimmed cover that keeps taps from the screen
 // below, the white card, the title and the close button. What an instance declares goes into
@@ -17,13 +18,7 @@ Window {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
 
-    Sprite {
-        x: -card.x - 400; y: -card.y - 400
-        width: (card.parent ? card.parent.width : 400) + 800
-        height: (card.parent ? card.parent.height : 800) + 800
-        color: Look.cover
-        catchesTouches: true
-    }
+    Cover { }
     // The card, drawn from its 9-slice picture at half size.
     Q.BorderImage {
         x: -6; y: -6

@@ -3,6 +3,7 @@
 #include "core/Basedati.h"
 #include "core/BatteryFile.h"
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "core/Logging.h"
 #include "core/Names.h"
 #include "core/Preferences.h"
@@ -13,7 +14,6 @@
 #include "quizmenu/BackKeyRule.h"
 #include "quizmenu/HelpTexts.h"
 #include "quizmenu/Subjects.h"
-#include "startup/StatoGlobale.h"
 
 namespace quizmenu {
 
@@ -27,7 +27,7 @@ const QString missingBatteryText = QStringLiteral(
 
 MenuQuiz::MenuQuiz(engine::Engine &engine)
     : Controller(engine)
-    , state(&startup::statoGlobale(engine))
+    , state(&core::globalState(engine))
     , windowSet(*this)
     , box(*this)
     , preQuizWindow(*this)

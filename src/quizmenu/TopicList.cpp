@@ -4,7 +4,6 @@
 #include "core/Logging.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Engine.h"
-#include "engine/ui/Label.h"
 #include "quizmenu/MenuQuiz.h"
 #include "quizmenu/SubjectFigures.h"
 #include "quizmenu/Subjects.h"
@@ -18,11 +17,6 @@ namespace {
 enum RowPart { Nome = 0, Successo = 1, Statistiche = 2, Spunta = 3, Divisore = 5 };
 // The parts of a row's statistics group.
 enum StatPart { Barra = 0, Esatte = 2, Errate = 3, Totale = 4, Percentuale = 5 };
-
-void align(const Widget &label, engine::ui::Label::Alignment alignment)
-{
-    label.item()->setProperty("alignment", QVariant::fromValue(alignment));
-}
 } // namespace
 
 TopicList::TopicList(MenuQuiz &menu)
@@ -153,8 +147,8 @@ void TopicList::abilitaSelezione(bool on)
     for (const Widget &row : rows()) {
         row.child(Spunta).setActive(on);
         row.child(Divisore).setActive(on);
-        align(row.child(Nome),
-              on ? engine::ui::Label::Alignment::Left : engine::ui::Label::Alignment::Right);
+        row.child(Nome).setTextAlignment(on ? Widget::TextAlignment::Left
+                                            : Widget::TextAlignment::Right);
     }
 }
 

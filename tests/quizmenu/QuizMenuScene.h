@@ -3,6 +3,7 @@
 #include "AppScene.h"
 #include "Batteries.h"
 #include "QtPrinters.h"
+#include "core/GlobalState.h"
 #include "core/Preferences.h"
 #include "engine/scene/Controller.h"
 #include "quizmenu/MenuQuiz.h"
@@ -69,15 +70,13 @@ protected:
     {
         run.reset();
         run = std::make_unique<SceneTester>(window);
-        startup::registerScene(run->registry());
-        mainmenu::registerScene(run->registry());
-        quizmenu::registerScene(run->registry());
+        registerScenes(run->registry());
         run->registry().add(QStringLiteral("Quiz"),
                             QUrl(QStringLiteral("qrc:/quizmenu-test/QuizStandIn.qml")),
                             { engine::controller<QuizStandIn>() });
         static const presentation::GlobalGenSoundSettings suoni;
         presentation::MySoundPlayer::create(run->engine(), suoni);
-        startup::statoGlobale(run->engine());
+        core::globalState(run->engine());
         if (before)
             before();
         EXPECT_TRUE(run->load(scene)) << run->loadError().toStdString();

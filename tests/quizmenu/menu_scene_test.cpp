@@ -133,7 +133,7 @@ TEST_F(MenuScene, TheSubjectsAreHandedOverFromTheFirstFrame)
 {
     run = std::make_unique<SceneTester>();
     quizmenu::registerScene(run->registry());
-    startup::statoGlobale(run->engine());
+    core::globalState(run->engine());
     g().Materie = { QStringLiteral("STO"), QStringLiteral("GEO") }; // the previous battery's
     ASSERT_TRUE(run->load(QStringLiteral("MenuQuiz")));
     // The rows come two frames later; the subjects handed to the quiz screen are there now.
