@@ -17,57 +17,57 @@ Node {
         id: riga
         property alias letter: lettera.text
         width: parent ? parent.width : 0
-        height: Math.max(QuizTheme.rowMin, testo.implicitHeight + 2 * QuizTheme.rowPad)
-        color: QuizTheme.clear
+        height: Math.max(QuizLayout.rowMin, testo.implicitHeight + 2 * Theme.spaceM)
+        color: Theme.transparent
         Label {
             id: testo
-            x: 2 * QuizTheme.rowPad + QuizTheme.letterSize
+            x: 2 * Theme.spaceM + QuizLayout.letterSize
             y: (riga.height - height) / 2
-            width: riga.width - x - QuizTheme.rowPad
+            width: riga.width - x - Theme.spaceM
             height: implicitHeight
-            fontSize: QuizTheme.fontAnswer
+            fontSize: Theme.fontLabel
             verticalAlignment: Label.Top
-            color: QuizTheme.ink
+            color: Theme.ink
             Sprite {
                 id: sfondo
                 x: -testo.x; y: -testo.y; z: -1
                 width: riga.width; height: riga.height
-                radius: QuizTheme.radius
-                opacity: QuizTheme.tint
+                radius: Theme.radiusField
+                opacity: QuizLayout.tint
             }
             Sprite {
                 x: -testo.x; y: -testo.y; z: -2
                 width: riga.width; height: riga.height
-                radius: QuizTheme.radius
+                radius: Theme.radiusField
                 shadow: true
-                color: QuizTheme.card
+                color: Theme.surface
                 opacity: testo.color.a
             }
             Sprite {
-                x: QuizTheme.outline / 2 - testo.x; y: QuizTheme.outline / 2 - testo.y; z: -1
-                width: riga.width - QuizTheme.outline; height: riga.height - QuizTheme.outline
-                radius: QuizTheme.radius - QuizTheme.outline / 2
-                color: QuizTheme.clear
+                x: QuizLayout.outline / 2 - testo.x; y: QuizLayout.outline / 2 - testo.y; z: -1
+                width: riga.width - QuizLayout.outline; height: riga.height - QuizLayout.outline
+                radius: Theme.radiusField - QuizLayout.outline / 2
+                color: Theme.transparent
                 borderColor: sfondo.color
-                borderWidth: QuizTheme.outline
+                borderWidth: QuizLayout.outline
                 opacity: testo.color.a
             }
         }
         Sprite {
-            x: QuizTheme.rowPad
+            x: Theme.spaceM
             y: (riga.height - height) / 2
-            width: QuizTheme.letterSize; height: QuizTheme.letterSize
+            width: QuizLayout.letterSize; height: QuizLayout.letterSize
             shape: Sprite.Ellipse
-            color: QuizTheme.badge
+            color: Theme.border
             opacity: testo.color.a
             Label {
                 id: lettera
                 anchors.fill: parent
                 alignment: Label.Center
-                fontSize: QuizTheme.fontLetter
+                fontSize: Theme.fontNote
                 bold: true
                 wrap: false
-                color: QuizTheme.ink
+                color: Theme.ink
             }
         }
     }
@@ -80,16 +80,16 @@ Node {
         property alias icon: icona.source
         property alias glyph: pulsante.text
         property alias caption: didascalia.text
-        width: QuizTheme.roundSize + 18; height: QuizTheme.roundSize + 22
+        width: QuizLayout.roundSize + 18; height: QuizLayout.roundSize + 22
         Button {
             id: pulsante
-            x: 9; width: QuizTheme.roundSize; height: QuizTheme.roundSize
+            x: 9; width: QuizLayout.roundSize; height: QuizLayout.roundSize
             shape: Sprite.Ellipse
-            color: QuizTheme.roundButton
-            borderColor: QuizTheme.roundButtonBorder
+            color: Theme.glassButton
+            borderColor: Theme.glassButtonEdge
             borderWidth: 1.5
             shadow: true
-            fontSize: QuizTheme.fontValue
+            fontSize: Theme.fontHeading
             Texture {
                 id: icona
                 width: 24; height: 24
@@ -99,12 +99,12 @@ Node {
         }
         Label {
             id: didascalia
-            y: QuizTheme.roundSize + 3; width: tondo.width; height: 18
+            y: QuizLayout.roundSize + 3; width: tondo.width; height: 18
             alignment: Label.Center
-            fontSize: QuizTheme.fontButton
+            fontSize: Theme.fontCaption
             bold: true
             wrap: false
-            color: QuizTheme.onDark
+            color: Theme.onDark
         }
     }
 
@@ -118,10 +118,10 @@ Node {
             id: parola
             anchors.fill: parent
             alignment: Label.Center
-            fontSize: QuizTheme.fontMark
+            fontSize: Theme.fontNote
             bold: true
             wrap: false
-            color: QuizTheme.onDark
+            color: Theme.onDark
         }
     }
 
@@ -137,106 +137,106 @@ Node {
     }
     Sprite {
         anchors.fill: parent
-        color: QuizTheme.clear
-        gradientTo: QuizTheme.vignette
+        color: Theme.transparent
+        gradientTo: Theme.veil
     }
 
     // The scoreboard and the row of the favourite and the marks.
     Sprite {
         objectName: "Testata"
-        width: scena.width; height: QuizTheme.topBar
-        color: QuizTheme.bar
+        width: scena.width; height: QuizLayout.topBar
+        color: Theme.glass
         Node {
-            x: QuizTheme.margin; y: 8
-            width: (scena.width - 2 * QuizTheme.margin) / 3; height: 48
+            x: Theme.spaceM; y: 8
+            width: (scena.width - 2 * Theme.spaceM) / 3; height: 48
             Label {
                 width: parent.width; height: 16
                 alignment: Label.Center
-                fontSize: QuizTheme.fontCaption
+                fontSize: Theme.fontCaption
                 bold: true
                 wrap: false
-                color: QuizTheme.caption
+                color: Theme.highlight
                 text: "DOMANDA"
             }
             Label {
                 objectName: "LblRisposte"
                 y: 16; width: parent.width; height: 30
                 alignment: Label.Center
-                fontSize: QuizTheme.fontValue
+                fontSize: Theme.fontHeading
                 bold: true
                 wrap: false
-                color: QuizTheme.onDark
+                color: Theme.onDark
             }
         }
         Label {
             objectName: "LblTimer"
             x: (scena.width - width) / 2; y: 24
-            width: (scena.width - 2 * QuizTheme.margin) / 3 - 16; height: 30
+            width: (scena.width - 2 * Theme.spaceM) / 3 - 16; height: 30
             alignment: Label.Center
-            fontSize: QuizTheme.fontValue
+            fontSize: Theme.fontHeading
             bold: true
             wrap: false
-            color: QuizTheme.onDark
+            color: Theme.onDark
             active: false
             Sprite {
                 x: -6; y: -2; z: -1
                 width: parent.width + 12; height: parent.height + 4
                 radius: height / 2
-                color: QuizTheme.timer
+                color: Theme.danger
             }
             Label {
                 y: -16; width: parent.width; height: 16
                 alignment: Label.Center
-                fontSize: QuizTheme.fontCaption
+                fontSize: Theme.fontCaption
                 bold: true
                 wrap: false
-                color: QuizTheme.caption
+                color: Theme.highlight
                 text: "TEMPO"
             }
         }
         Label {
             objectName: "LblRisposteFatte"
-            x: scena.width - QuizTheme.margin - width; y: 24
-            width: (scena.width - 2 * QuizTheme.margin) / 3; height: 30
+            x: scena.width - Theme.spaceM - width; y: 24
+            width: (scena.width - 2 * Theme.spaceM) / 3; height: 30
             alignment: Label.Center
-            fontSize: QuizTheme.fontValue
+            fontSize: Theme.fontHeading
             bold: true
             wrap: false
-            color: QuizTheme.onDark
+            color: Theme.onDark
             text: "0"
             Label {
                 y: -16; width: parent.width; height: 16
                 alignment: Label.Center
-                fontSize: QuizTheme.fontCaption
+                fontSize: Theme.fontCaption
                 bold: true
                 wrap: false
-                color: QuizTheme.caption
+                color: Theme.highlight
                 text: "RISPOSTE"
             }
         }
         Toggle {
             objectName: "ChkPreferito"
             action: "SalvaPreferito"
-            x: QuizTheme.margin; y: 62; width: 150; height: 34
+            x: Theme.spaceM; y: 62; width: 150; height: 34
             text: "Preferita"
-            fontSize: QuizTheme.fontSmall
-            color: QuizTheme.caption
-            textColor: QuizTheme.onDark
+            fontSize: Theme.fontNote
+            color: Theme.highlight
+            textColor: Theme.onDark
         }
         // Practice marks: right, wrong.
         Node {
             objectName: "imgRisposta"
-            x: scena.width - QuizTheme.margin - width; y: 64; width: 130; height: 30
-            Mark { color: QuizTheme.right; caption: "✓  Esatta" }
-            Mark { color: QuizTheme.wrong; caption: "✕  Errata" }
+            x: scena.width - Theme.spaceM - width; y: 64; width: 130; height: 30
+            Mark { color: Theme.success; caption: "✓  Esatta" }
+            Mark { color: Theme.danger; caption: "✕  Errata" }
         }
         // Exam marks: right, wrong, recorded without a verdict.
         Node {
             objectName: "imgRispostaEs"
-            x: scena.width - QuizTheme.margin - width; y: 64; width: 130; height: 30
-            Mark { color: QuizTheme.right; caption: "✓  Esatta" }
-            Mark { color: QuizTheme.wrong; caption: "✕  Errata" }
-            Mark { color: QuizTheme.recorded; caption: "●  Registrata" }
+            x: scena.width - Theme.spaceM - width; y: 64; width: 130; height: 30
+            Mark { color: Theme.success; caption: "✓  Esatta" }
+            Mark { color: Theme.danger; caption: "✕  Errata" }
+            Mark { color: Theme.inkSoft; caption: "●  Registrata" }
         }
     }
 
@@ -244,9 +244,9 @@ Node {
     Panel {
         id: areaDomanda
         objectName: "PanelDomanda"
-        x: QuizTheme.margin; y: QuizTheme.topBar + QuizTheme.gap
-        width: scena.width - 2 * QuizTheme.margin
-        height: scena.height - QuizTheme.topBar - QuizTheme.bottomBar - 2 * QuizTheme.gap
+        x: Theme.spaceM; y: QuizLayout.topBar + Theme.spaceS
+        width: scena.width - 2 * Theme.spaceM
+        height: scena.height - QuizLayout.topBar - QuizLayout.bottomBar - 2 * Theme.spaceS
         ScrollView {
             objectName: "ScrollDomanda"
             width: parent.width - 8; height: parent.height
@@ -254,33 +254,33 @@ Node {
             Grid {
                 objectName: "GridDomanda"
                 width: parent.width
-                spacing: QuizTheme.gap
+                spacing: Theme.spaceS
                 // 0: the question
                 Node {
                     id: rigaDomanda
                     objectName: "Domanda"
                     width: parent.width
-                    height: testoDomanda.implicitHeight + 2 * QuizTheme.rowPad + 4
+                    height: testoDomanda.implicitHeight + 2 * Theme.spaceM + 4
                     Label {
                         id: testoDomanda
-                        x: QuizTheme.rowPad + 2; y: QuizTheme.rowPad + 2
+                        x: Theme.spaceM + 2; y: Theme.spaceM + 2
                         width: rigaDomanda.width - 2 * x
                         height: implicitHeight
-                        fontSize: QuizTheme.fontQuestion
+                        fontSize: Theme.fontEmphasis
                         bold: true
                         verticalAlignment: Label.Top
-                        color: QuizTheme.ink
+                        color: Theme.ink
                         Sprite {
                             x: -testoDomanda.x; y: -testoDomanda.y; z: -1
                             width: rigaDomanda.width; height: rigaDomanda.height
-                            radius: QuizTheme.radius
-                            opacity: QuizTheme.tint
+                            radius: Theme.radiusField
+                            opacity: QuizLayout.tint
                         }
                         Sprite {
                             x: -testoDomanda.x; y: -testoDomanda.y; z: -2
                             width: rigaDomanda.width; height: rigaDomanda.height
-                            radius: QuizTheme.radius
-                            color: QuizTheme.card
+                            radius: Theme.radiusField
+                            color: Theme.surface
                             shadow: true
                             opacity: testoDomanda.color.a
                         }
@@ -292,7 +292,7 @@ Node {
                     id: rigaImmagine
                     objectName: "00Imm"
                     width: parent.width
-                    height: immagine.height + 2 * QuizTheme.rowPad
+                    height: immagine.height + 2 * Theme.spaceM
                     Label {
                         id: riferimento
                         width: 1; height: 1
@@ -303,18 +303,18 @@ Node {
                         objectName: "Immagine"
                         action: "CaricaImmagine"
                         catchesTouches: true
-                        x: QuizTheme.rowPad; y: QuizTheme.rowPad
-                        width: rigaImmagine.width - 2 * QuizTheme.rowPad; height: 0
+                        x: Theme.spaceM; y: Theme.spaceM
+                        width: rigaImmagine.width - 2 * Theme.spaceM; height: 0
                         keepAspect: true
                         opacity: riferimento.color.a
                         Label {
                             objectName: "SuggerimentoImmagine"
-                            x: QuizTheme.rowPad; y: parent.height - height - QuizTheme.rowPad
-                            width: parent.width - 2 * QuizTheme.rowPad; height: implicitHeight
+                            x: Theme.spaceM; y: parent.height - height - Theme.spaceM
+                            width: parent.width - 2 * Theme.spaceM; height: implicitHeight
                             alignment: Label.Center
-                            fontSize: QuizTheme.fontHint
+                            fontSize: Theme.fontNote
                             bold: true
-                            color: QuizTheme.hint
+                            color: Theme.danger
                             text: "Tocca l'immagine per scaricarla"
                             active: false
                         }
@@ -322,14 +322,14 @@ Node {
                     Sprite {
                         z: -1
                         width: rigaImmagine.width; height: rigaImmagine.height
-                        radius: QuizTheme.radius
-                        opacity: QuizTheme.tint
+                        radius: Theme.radiusField
+                        opacity: QuizLayout.tint
                     }
                     Sprite {
                         z: -2
                         width: rigaImmagine.width; height: rigaImmagine.height
-                        radius: QuizTheme.radius
-                        color: QuizTheme.card
+                        radius: Theme.radiusField
+                        color: Theme.surface
                         shadow: true
                         opacity: riferimento.color.a
                     }
@@ -352,10 +352,10 @@ Node {
     // The button bar.
     Node {
         objectName: "Pulsanti"
-        y: scena.height - QuizTheme.bottomBar
-        width: scena.width; height: QuizTheme.bottomBar
+        y: scena.height - QuizLayout.bottomBar
+        width: scena.width; height: QuizLayout.bottomBar
         Q.Row {
-            x: QuizTheme.margin - 9; y: 6
+            x: Theme.spaceM - 9; y: 6
             RoundButton { action: "CaricaRecordPrecedente"; buttonName: "CaricaRecordPrecedente"; glyph: "◂"; caption: "Indietro" }
             RoundButton { action: "Back"; buttonName: "Back"; icon: "Img/Icone/esci"; caption: "Esci" }
             RoundButton { action: "VaiRisultatoQuizEx"; buttonName: "VaiRisultatoQuizEx"; icon: "Img/Icone/statistiche"; caption: "Risultati" }
@@ -365,14 +365,14 @@ Node {
             id: avanti
             objectName: "ButtonNext"
             action: "CaricaRecordSuccessivo"
-            x: QuizTheme.margin + 4 * (QuizTheme.roundSize + 18) - 9 + QuizTheme.gap
+            x: Theme.spaceM + 4 * (QuizLayout.roundSize + 18) - 9 + Theme.spaceS
             y: 8
-            width: scena.width - x - QuizTheme.margin; height: 52
+            width: scena.width - x - Theme.spaceM; height: 52
             radius: 26
             shadow: true
-            color: QuizTheme.primary
+            color: Theme.success
             text: "Avanti  ▸"
-            fontSize: QuizTheme.fontNext
+            fontSize: Theme.fontButton
         }
         // Next in reading mode, where ButtonNext is hidden.
         Button {
@@ -381,9 +381,9 @@ Node {
             x: avanti.x; y: avanti.y; width: avanti.width; height: avanti.height
             radius: 26
             shadow: true
-            color: QuizTheme.primary
+            color: Theme.success
             text: "Avanti  ▸"
-            fontSize: QuizTheme.fontNext
+            fontSize: Theme.fontButton
             active: !avanti.active
         }
     }
@@ -392,7 +392,7 @@ Node {
     Sprite {
         objectName: "MessageCopre"
         anchors.fill: parent
-        color: QuizTheme.shade
+        color: Theme.scrim
         catchesTouches: true
         // The windows bring covers of their own.
         active: false
@@ -410,12 +410,12 @@ Node {
         anchors.fill: parent
         catchesTouches: true
         active: false
-        Sprite { anchors.fill: parent; color: QuizTheme.shade }
+        Sprite { anchors.fill: parent; color: Theme.scrim }
         Sprite {
             width: 96; height: 96
             anchors.centerIn: parent
             shape: Sprite.Ellipse
-            color: QuizTheme.roundButton
+            color: Theme.glassButton
             Texture {
                 width: 48; height: 48
                 anchors.centerIn: parent

@@ -154,8 +154,10 @@ TEST_F(ExamRun, AnExamAnsweredThroughTheWindowIsScoredAndStored)
     QList<int> right(state->Materie.size(), 0), done(state->Materie.size(), 0);
     for (int i = 1; i <= 10; ++i) {
         tester->advance(0.3);
-        if (w("MessageBox").isActive()) // a picture's message, if any
+        if (w("MessageBox").isActive()) { // a picture's message, if the probe was slow
             tap(QStringLiteral("ButtonOk"));
+            tester->advance(0.5);
+        }
         const int rightRow = run().layout().rightRow;
         ASSERT_GT(rightRow, 0) << "question " << i;
         const bool answerRight = i % 2 == 0;
