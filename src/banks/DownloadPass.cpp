@@ -10,6 +10,7 @@
 #include "core/Basedati.h"
 #include "core/GlobalGen.h"
 #include "core/Names.h"
+#include "engine/loop/ScopedSwitch.h"
 #include "engine/services/Network.h"
 
 namespace banks {
@@ -53,9 +54,9 @@ engine::Step DownloadPass::run(DownloadRequest request)
     screen.mostra(QStringLiteral("PulsanteAvanti"), false);
     screen.mostra(QStringLiteral("PulsanteConsigli"), true);
     screen.etichettaBarra(QString());
-    running = true;
+    const engine::ScopedSwitch busy(running);
     reachedEnd = false;
-    screen.schermoAcceso(true);
+    const engine::ScopedSwitch awake([this](bool on) { screen.schermoAcceso(on); });
     qCInfo(lcBanks).noquote() << QStringLiteral("inizia elaborazione");
 
     Esito esito = Esito::Prossima;
@@ -91,10 +92,8 @@ engine::Step DownloadPass::run(DownloadRequest request)
         screen.unitaFinite();
     }
 
-    running = false;
     screen.barra(0);
     screen.etichettaBarra(QString());
-    screen.schermoAcceso(false);
 }
 
 // One unit: steps 4 to 8 of the pass. esito says whether the pass goes on with the next unit

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "SceneTester.h"
+#include "engine/loop/ScopedSwitch.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/WindowInput.h"
@@ -461,6 +462,43 @@ TEST_F(Toolkit, LoadingAnotherSceneEndsTheOldControllerWithItsSteps)
     tester.frame();
     EXPECT_EQ(tester.engine().scenes().current(), "Again");
     EXPECT_TRUE(log.contains("Unknown scene Nowhere"));
+}
+
+TEST_F(Toolkit, AStepsScopeGuardsRunWhileTheControllersOfItsSceneAreStillWhole)
+{
+    // given: a controller whose step raises a switch across a wait, and a member that notes
+    // its own end
+    struct Noted {
+        std::shared_ptr<std::vector<std::string>> events;
+        ~Noted() { events->push_back("member gone"); }
+    };
+    struct Guarded : engine::Controller {
+        Guarded(engine::Engine &engine, std::shared_ptr<std::vector<std::string>> events)
+            : Controller(engine)
+            , member { std::move(events) }
+        {
+        }
+        void started() override { start(hold()); }
+        engine::Step hold()
+        {
+            const auto events = member.events;
+            const engine::ScopedSwitch on(
+                [events](bool up) { events->push_back(up ? "on" : "off"); });
+            co_await engine::waitSeconds(10);
+        }
+        Noted member;
+    };
+    const auto events = std::make_shared<std::vector<std::string>>();
+    tester.registry().add("Guarded", QUrl("qrc:/gallery/Gallery.qml"),
+                          { [events](engine::Engine &e) -> std::unique_ptr<engine::Controller> {
+                              return std::make_unique<Guarded>(e, events);
+                          } });
+    ASSERT_TRUE(tester.load("Guarded"));
+    tester.advance(0.5);
+    // when
+    ASSERT_TRUE(tester.load("Gallery"));
+    // then
+    EXPECT_EQ(*events, (std::vector<std::string> { "on", "off", "member gone" }));
 }
 
 TEST_F(Toolkit, ObjectsKeptByTheEngineOutliveScenesAndASecondInstanceGoes)
