@@ -4,6 +4,7 @@
 #include "engine/services/QtNetwork.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <atomic>
@@ -66,6 +67,26 @@ QCoreApplication &application()
     static QCoreApplication *app = QCoreApplication::instance() ? QCoreApplication::instance()
                                                                 : new QCoreApplication(argc, argv);
     return *app;
+}
+
+// Threads of this process, as the kernel lists them, once two readings 20 ms apart agree (Qt's
+// own threads leave the list a moment after Qt has waited for them).
+int settledThreadCount()
+{
+    const auto count = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    qsizetype last = count();
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const qsizetype now = count();
+        if (now == last)
+            break;
+        last = now;
+    }
+    return int(last);
 }
 
 struct Owner : Component {
@@ -160,6 +181,25 @@ TEST(Network, TheBlockingProbeAnswersAndGivesUpWithinItsDeadline)
     EXPECT_LT(waited.elapsed(), 1500);
     EXPECT_EQ(late.status, 0);
     EXPECT_FALSE(late.error.isEmpty());
+}
+
+TEST(Network, NoThreadOfTheProbeOutlivesTheNetworkThatGaveUp)
+{
+    // given: a probe that gave up on a server that never answers, its worker told to stop
+    application();
+    LoopbackServer server;
+    QtNetwork { { 5000, {} } }.blockingGet(server.url("/probe.html")); // the server's threads up
+    const int before = settledThreadCount();
+    auto network = std::make_unique<QtNetwork>(NetworkSettings { 5000, {} });
+    const BlockingReply late = network->blockingGet(server.url("/slow"), 500);
+    ASSERT_EQ(late.error, "Request timed out");
+    // when: the application quits at once
+    QElapsedTimer quitting;
+    quitting.start();
+    network.reset();
+    // then: it does not wait out the server, and the probe's threads are gone with it
+    EXPECT_LT(quitting.elapsed(), 1000);
+    EXPECT_EQ(settledThreadCount(), before);
 }
 
 TEST(Network, HttpsToAnUntrustedServerFailsInsteadOfBeingIgnored)

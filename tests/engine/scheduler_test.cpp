@@ -377,3 +377,29 @@ INSTANTIATE_TEST_SUITE_P(Ends, ScopedSwitchTest,
                          ::testing::Values(SwitchEnd { "returned", false, false },
                                            SwitchEnd { "threw", false, true },
                                            SwitchEnd { "cancelled", true, false }));
+
+TEST(Scheduler, ACancelledStepReleasesItsConditionAtOnce)
+{
+    // given: a step waiting on a condition that holds a shared object, and one that holds
+    // another in its own frame
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    auto owner = std::make_unique<Recorder>(scheduler, log);
+    auto inCondition = std::make_shared<int>(1);
+    auto inFrame = std::make_shared<int>(2);
+    const std::weak_ptr<int> watchCondition = inCondition;
+    const std::weak_ptr<int> watchFrame = inFrame;
+    auto step = [](std::shared_ptr<int> held, std::shared_ptr<int> kept) -> Step {
+        auto released = [held] { return *held == 0; };
+        co_await waitUntil(released);
+        *kept = 0;
+    };
+    owner->start(step(std::move(inCondition), std::move(inFrame)));
+    scheduler.frame(0.1);
+    ASSERT_FALSE(watchCondition.expired());
+    // when: cancelled between frames (as at the engine's end, when no frame follows)
+    owner.reset();
+    // then
+    EXPECT_TRUE(watchCondition.expired());
+    EXPECT_TRUE(watchFrame.expired());
+}

@@ -39,7 +39,8 @@ public:
 
     auto operator co_await() const
     {
-        return waitUntil([s = state] { return !s || s->done; });
+        // Made here, outside the awaiting step, so the capture is safe (see waitUntil).
+        return detail::waitUntil([s = state] { return !s || s->done; });
     }
 
 private:

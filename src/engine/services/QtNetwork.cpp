@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <condition_variable>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 
 namespace engine {
@@ -20,6 +21,12 @@ QString errorText(QNetworkReply *reply)
     if (reply->error() == QNetworkReply::OperationCanceledError)
         return QStringLiteral("Request timed out");
     return reply->errorString();
+}
+
+// What arrived; nothing once the reply was aborted (it is closed then).
+QByteArray bodyOf(QNetworkReply *reply)
+{
+    return reply->isOpen() ? reply->readAll() : QByteArray();
 }
 } // namespace
 
@@ -56,7 +63,7 @@ Request QtNetwork::track(QNetworkReply *reply)
                      });
     QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply] {
         state->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        state->body = reply->readAll();
+        state->body = bodyOf(reply);
         state->error = errorText(reply);
         if (state->error.isEmpty())
             state->progress = 1;
@@ -84,7 +91,9 @@ Request QtNetwork::postForm(const QUrl &url, const wire::FormFields &fields)
 BlockingReply QtNetwork::blockingGet(const QUrl &url, int timeoutMs)
 {
     // The request runs on a thread of its own with its own manager and event loop, so the
-    // main thread only waits, with a deadline, and no screen event is handled meanwhile.
+    // main thread only waits, with a deadline, and no screen event is handled meanwhile. The
+    // thread is ours: when the main thread gives up it asks the thread to stop, and the next
+    // probe or the end of this object joins it, so none is left running at exit.
     struct Shared {
         std::mutex mutex;
         std::condition_variable ready;
@@ -94,7 +103,8 @@ BlockingReply QtNetwork::blockingGet(const QUrl &url, int timeoutMs)
     auto shared = std::make_shared<Shared>();
     QNetworkRequest request = prepare(url);
     request.setTransferTimeout(timeoutMs);
-    std::thread([shared, request, timeoutMs] {
+    probe = std::jthread([shared, request, timeoutMs](std::stop_token stop) {
+        pthread_setname_np(pthread_self(), "boravia-probe");
         BlockingReply result;
         {
             QNetworkAccessManager manager;
@@ -102,10 +112,13 @@ BlockingReply QtNetwork::blockingGet(const QUrl &url, int timeoutMs)
             QNetworkReply *reply = manager.get(request);
             QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
             QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+            const std::stop_callback stopped(stop, [&loop] {
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            });
             loop.exec();
             if (reply->isFinished()) {
                 result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                result.body = reply->readAll();
+                result.body = bodyOf(reply);
                 result.error = errorText(reply);
             } else {
                 reply->abort();
@@ -117,11 +130,12 @@ BlockingReply QtNetwork::blockingGet(const QUrl &url, int timeoutMs)
         shared->reply = std::move(result);
         shared->done = true;
         shared->ready.notify_all();
-    }).detach();
+    });
 
     std::unique_lock lock(shared->mutex);
     if (!shared->ready.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                                 [&] { return shared->done; })) {
+        probe.request_stop();
         BlockingReply late;
         late.error = QStringLiteral("Request timed out");
         return late;

@@ -4,6 +4,7 @@
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
+#include <thread>
 
 namespace engine {
 
@@ -32,6 +33,8 @@ private:
     NetworkSettings settings;
     QSslConfiguration tls;
     QNetworkAccessManager manager;
+    // The blocking probe's worker, asked to stop and joined by the next probe and at the end.
+    std::jthread probe;
 };
 
 } // namespace engine
