@@ -13,7 +13,10 @@
 #include "engine/ui/WrapList.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QTouchEvent>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -249,6 +252,30 @@ TEST_F(Toolkit, TheLinkUnderATouchPointIsFoundInTheLabel)
     }
     EXPECT_EQ(found, QStringList({ "https://example.org/guida" }));
     EXPECT_GT(plain, 0);
+}
+
+TEST_F(Toolkit, AFingerOnTheWindowIsTheLastTouchAsAMouseIs)
+{
+    // given: a touch screen, and two widgets apart
+    const QPointingDevice finger(
+        QStringLiteral("finger"), 1001, QInputDevice::DeviceType::TouchScreen,
+        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+    const Widget label = tester.find("Sottotitolo");
+    const Widget button = tester.find("ButtonOk");
+    const auto touchAt = [&](QEvent::Type type, QEventPoint::State state, const Widget &target) {
+        const QPointF at = engine::windowInput::centreOf(target);
+        QTouchEvent event(type, &finger, Qt::NoModifier,
+                          { QEventPoint(1, state, at, tester.window().mapToGlobal(at)) });
+        QGuiApplication::sendEvent(&tester.window(), &event);
+    };
+    // when / then
+    touchAt(QEvent::TouchBegin, QEventPoint::State::Pressed, label);
+    EXPECT_NEAR(tester.engine().lastTouch().x(), label.position().x(), 1e-3);
+    EXPECT_NEAR(tester.engine().lastTouch().y(), label.position().y(), 1e-3);
+    touchAt(QEvent::TouchEnd, QEventPoint::State::Released, button);
+    EXPECT_NEAR(tester.engine().lastTouch().y(), button.position().y(), 1e-3);
+    tester.click(label);
+    EXPECT_NEAR(tester.engine().lastTouch().y(), label.position().y(), 1e-3);
 }
 
 TEST_F(Toolkit, ButtonsCallTheirActionWhenTappedThroughTheWindow)

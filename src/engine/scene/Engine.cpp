@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
+#include <QTouchEvent>
 
 // Made by qt_add_qml_module for the toolkit's module; the library holds no plugin, so the
 // engine registers the types itself.
@@ -149,9 +150,13 @@ bool Engine::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchBegin:
     case QEvent::TouchEnd: {
-        auto *pointer = static_cast<QSinglePointEvent *>(event);
-        const QPointF onStage = stageItem->mapFromScene(pointer->scenePosition());
-        touch = Widget::stageToWorld(stageItem, onStage);
+        // Mouse and touch events share QPointerEvent (a touch is no single-point event): the
+        // first point is the touch.
+        auto *pointer = static_cast<QPointerEvent *>(event);
+        if (pointer->pointCount() > 0) {
+            const QPointF onStage = stageItem->mapFromScene(pointer->point(0).scenePosition());
+            touch = Widget::stageToWorld(stageItem, onStage);
+        }
         break;
     }
     default:
