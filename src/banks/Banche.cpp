@@ -10,7 +10,6 @@
 #include "engine/loop/Waits.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/Resources.h"
-#include "engine/ui/Label.h"
 #include "mainmenu/MenuMain.h"
 
 namespace banks {
@@ -216,14 +215,13 @@ engine::Step Banche::ConfermaEliminaBatteria()
     box.tipoMsgBox = texts::tipoElimina2;
     box.mostra(texts::confermaElimina2, Layout::DuePulsanti);
     const Widget annulla = box.MessageBox.find(QStringLiteral("ButtonAnnulla"));
-    if (!coloriAnnulla && annulla.item())
-        coloriAnnulla = { annulla.color(), annulla.item()->property("textColor").value<QColor>() };
+    if (!coloriAnnulla && annulla)
+        coloriAnnulla = { annulla.color(), annulla.textColor() };
     box.MessageBox.find(QStringLiteral("Windows")).setColor(rosso);
     box.MessageBoxText.setColor(bianco);
     annulla.setColor(bianco);
     // On the white button the caption takes the box's red, so it still reads.
-    if (annulla.item())
-        annulla.item()->setProperty("textColor", rosso);
+    annulla.setTextColor(rosso);
     menu.suona(menu.g().SuonoErrore);
 }
 
@@ -235,8 +233,7 @@ void Banche::update()
         return;
     const Widget annulla = menu.messageBox().MessageBox.find(QStringLiteral("ButtonAnnulla"));
     annulla.setColor(coloriAnnulla->first);
-    if (annulla.item())
-        annulla.item()->setProperty("textColor", coloriAnnulla->second);
+    annulla.setTextColor(coloriAnnulla->second);
     coloriAnnulla.reset();
 }
 
@@ -467,8 +464,7 @@ engine::Step Banche::initRiepilogo(QString id)
     const Widget testo = w(QStringLiteral("Testo_Riepilogo"));
     if (inSelMateria) {
         chiudiDialogo(finestraMateria);
-        testo.item()->setProperty("alignment",
-                                  QVariant::fromValue(engine::ui::Label::Alignment::Left));
+        testo.setTextAlignment(Qt::AlignLeft);
         QString elenco = texts::materieSelezionate;
         int numero = 0;
         for (const auto &materia : menu.g().MMaterie)
@@ -476,8 +472,7 @@ engine::Step Banche::initRiepilogo(QString id)
                 elenco += QStringLiteral("\n%1) %2").arg(++numero).arg(materia->name);
         testo.setText(elenco);
     } else {
-        testo.item()->setProperty("alignment",
-                                  QVariant::fromValue(engine::ui::Label::Alignment::Center));
+        testo.setTextAlignment(Qt::AlignHCenter);
         Temp_Id_Concorso = id;
         chiudiDialogo(finestraAnno);
         if (main) {
