@@ -72,11 +72,29 @@ Engine::~Engine()
     manager.reset();
     kept.clear();
     Widget::deleteDestroyed();
+    freeSceneGraphTextures();
     ui::ActionSink::install(qmlEngine.get(), nullptr);
     engines().remove(qmlEngine.get());
     if (shown)
         shown->removeEventFilter(this);
     delete stageItem.data();
+}
+
+void Engine::freeSceneGraphTextures()
+{
+    // Qt Quick's image items keep their pictures in a process-wide cache, emptied only after
+    // main() returns; the software renderer of Qt 6.4 frees the textures made from them only
+    // at the end of a scene-graph sync, never when the window goes. Without this, every exit
+    // with the main screen shown left its two 200 x 200 panels behind (320 KB in
+    // LeakSanitizer's report). The scenes are gone: empty the cache, then let one sync free
+    // their textures while the window is still there.
+    if (!shown)
+        return;
+    const QSGRendererInterface *renderer = shown->rendererInterface();
+    if (!renderer || renderer->graphicsApi() != QSGRendererInterface::Software)
+        return;
+    shown->releaseResources();
+    shown->grabWindow();
 }
 
 Engine *Engine::of(const QObject *qmlObject)

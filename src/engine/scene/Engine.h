@@ -102,6 +102,7 @@ protected:
 
 private:
     void fitStage();
+    void freeSceneGraphTextures();
 
     struct Kept {
         std::type_index type;
