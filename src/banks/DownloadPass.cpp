@@ -23,12 +23,12 @@ const QString personalPrefix = QStringLiteral("pers_");
 engine::Step inviaConRiprova(engine::Network &network, const core::Config &config, FormRequest form,
                              engine::Request &reply)
 {
-    reply = network.postForm(form.address, form.fields);
+    reply = network.postForm(form.address, form.fields, form.limits);
     co_await reply;
     if (!reply.failed())
         co_return;
     qCInfo(lcBanks).noquote() << QStringLiteral("ERRORE WWWForm: ") + reply.error();
-    reply = network.postForm(indirizzoRiprova(config, form.address), form.fields);
+    reply = network.postForm(indirizzoRiprova(config, form.address), form.fields, form.limits);
     co_await reply;
 }
 

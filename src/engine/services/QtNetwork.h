@@ -9,7 +9,7 @@
 namespace engine {
 
 struct NetworkSettings {
-    // Every request fails after this long without progress.
+    // Every request fails after this long without progress (besides its own overall deadline).
     int timeoutMs = 20000;
     // A PEM file of certificates trusted besides the system's (the bundled local server's).
     QString caFile;
@@ -20,15 +20,16 @@ class QtNetwork : public Network {
 public:
     explicit QtNetwork(const NetworkSettings &settings = {});
 
-    Request get(const QUrl &url) override;
-    Request postForm(const QUrl &url, const wire::FormFields &fields) override;
+    Request get(const QUrl &url, const RequestLimits &limits) override;
+    Request postForm(const QUrl &url, const wire::FormFields &fields,
+                     const RequestLimits &limits) override;
     BlockingReply blockingGet(const QUrl &url, int timeoutMs = 3000) override;
 
     const QSslConfiguration &tlsConfiguration() const { return tls; }
 
 private:
     QNetworkRequest prepare(const QUrl &url) const;
-    Request track(QNetworkReply *reply);
+    Request track(QNetworkReply *reply, const RequestLimits &limits);
 
     NetworkSettings settings;
     QSslConfiguration tls;
