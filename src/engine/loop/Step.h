@@ -14,6 +14,10 @@ struct StepRecord;
 // when it returns or when its component ends. A step can co_await another step, which then
 // runs to its end before the caller goes on; an exception that ends the sub-step comes out of
 // the caller's co_await. An exception that ends a step started by a component is logged.
+//
+// g++ 12 copies a braced aggregate or a capturing lambda built inside a co_await expression bit
+// by bit and destroys both copies: build such arguments before the co_await
+// (`FormRequest form { … }; co_await send(form);`), never as `co_await send(FormRequest { … })`.
 class [[nodiscard]] Step {
 public:
     struct promise_type {
