@@ -5,6 +5,7 @@
 #include "banks/Catalogue.h"
 #include "banks/Connectivity.h"
 #include "banks/DownloadBody.h"
+#include "banks/MainDatabase.h"
 #include "banks/ServerRequests.h"
 #include "banks/Texts.h"
 #include "core/Basedati.h"
@@ -30,12 +31,6 @@ engine::Step inviaConRiprova(engine::Network &network, const core::Config &confi
     qCInfo(lcBanks).noquote() << QStringLiteral("ERRORE WWWForm: ") + reply.error();
     reply = network.postForm(indirizzoRiprova(config, form.address), form.fields, form.limits);
     co_await reply;
-}
-
-std::optional<core::Connection> apriPrincipale()
-{
-    core::Basedati db(core::NomeDB(QString()));
-    return std::move(db.con);
 }
 
 } // namespace
@@ -68,7 +63,7 @@ engine::Step DownloadPass::run(DownloadRequest request)
             screen.mostra(QStringLiteral("Download"), true);
             tempIdMateria = materia->id_materia;
             screen.etichettaBarra(materia->name);
-            if (auto main = apriPrincipale())
+            if (auto main = openMainDatabase())
                 tempIdConcorso = concorsoDellaMateria(*main, materia->id_materia);
             co_await unita(idBatteria, request.nome, materia->name, esito);
             if (esito == Esito::Fine)
@@ -153,10 +148,10 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         // The subjects of a personal battery registered before the storage ran full go with
         // the file, so no battery is listed without its file.
         eliminaFileBatteria(idBatteria);
-        if (auto main = apriPrincipale()) {
+        if (auto main = openMainDatabase()) {
             try {
-                const BatteriaCorrente prima = BatteriaCorrente::load();
-                const BatteriaCorrente dopo = eliminaBatteria(*main, idBatteria, prima);
+                const CurrentBattery prima = CurrentBattery::load();
+                const CurrentBattery dopo = eliminaBatteria(*main, idBatteria, prima);
                 if (!(dopo == prima))
                     screen.batteriaCorrente(dopo);
                 screen.ricostruisciElenco();
@@ -167,9 +162,9 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         co_return;
     }
 
-    const BatteriaCorrente nuova { idBatteria, descrizione };
+    const CurrentBattery nuova { idBatteria, descrizione };
     try {
-        std::optional<core::Connection> main = apriPrincipale();
+        std::optional<core::Connection> main = openMainDatabase();
         if (!main)
             throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
         registraBatteria(*main, idBatteria, descrizione);

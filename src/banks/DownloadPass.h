@@ -30,7 +30,7 @@ public:
     virtual void schermoAcceso(bool sempre) = 0;
     // The current battery changed (stored in the preferences already): the screen's fields and
     // LabelBatteriaSelezionata.
-    virtual void batteriaCorrente(const BatteriaCorrente &corrente) = 0;
+    virtual void batteriaCorrente(const CurrentBattery &corrente) = 0;
     // The battery list changed: rebuild it (initBatterie).
     virtual void ricostruisciElenco() = 0;
     virtual void suonoSuperato() = 0;
