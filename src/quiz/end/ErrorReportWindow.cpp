@@ -50,7 +50,8 @@ engine::Step ErrorReportWindow::invio(QString testo)
     } guard { sending };
     context.screen.clessidra(true);
     const ReportForm form = moduloSegnalazione(context.services.config, testo);
-    const engine::Request reply = context.services.network.postForm(form.address, form.fields);
+    const engine::Request reply = context.services.network.postForm(form.address, form.fields,
+                                                                    engine::RequestLimits::page());
     co_await reply;
 
     const bool accepted = segnalazioneAccettata(reply);
