@@ -2,7 +2,7 @@
 """Pictures for the lang group's questions (Geografia, Arte e immagine).
 
 Writes SVG files to a temporary folder and converts them to PNG with
-`rsvg-convert -w 600` into content/img/ (201-205) and content/img2059995/ (2060201).
+`rsvg-convert -w 600` into content/img/ (201-206) and content/img2059995/ (2060201).
 Standard library only.
 """
 import math
@@ -116,12 +116,36 @@ def colour_wheel():
     return svg(880, 640, body)
 
 
+def arches():
+    # Three numbered openings in stone: 1 round arch (a tutto sesto), 2 pointed arch
+    # (a sesto acuto, equilateral: each side drawn from the opposite springer), 3 flat lintel.
+    st = 'fill="none" stroke="#5D4037" stroke-width="16" stroke-linejoin="round" stroke-linecap="square"'
+    base, spring, half = 330, 200, 60
+    body = '<rect x="0" y="330" width="660" height="10" fill="#9E9E9E"/>'
+    c = 110
+    body += (f'<path d="M {c - half} {base} L {c - half} {spring} A {half} {half} 0 0 1 {c + half} {spring} '
+             f'L {c + half} {base}" {st}/>')
+    c = 330
+    apex = spring - math.sqrt((2 * half) ** 2 - half ** 2)
+    body += (f'<path d="M {c - half} {base} L {c - half} {spring} A {2 * half} {2 * half} 0 0 1 {c} {apex:.1f} '
+             f'A {2 * half} {2 * half} 0 0 1 {c + half} {spring} L {c + half} {base}" {st}/>')
+    c = 550
+    body += (f'<path d="M {c - half} {base} L {c - half} {spring - 30} L {c + half} {spring - 30} '
+             f'L {c + half} {base}" {st}/>'
+             f'<rect x="{c - half - 22}" y="{spring - 52}" width="{2 * half + 44}" height="26" fill="#5D4037"/>')
+    for n, x in enumerate([110, 330, 550], 1):
+        body += (f'<text x="{x}" y="395" font-family="{FONT}" font-size="48" font-weight="bold" '
+                 f'text-anchor="middle" fill="#000000">{n}</text>')
+    return svg(660, 420, body)
+
+
 PICTURES = [
     ("img", "201", flag_belgium),
     ("img", "202", flag_austria),
     ("img", "203", shapes),
     ("img", "204", flag_france),
     ("img", "205", flag_germany),
+    ("img", "206", arches),
     ("img2059995", "2060201", colour_wheel),
 ]
 
