@@ -15,6 +15,8 @@ rsvg-convert -w 600:
   img/310.png        isosceles triangle, base 10 cm, equal sides 13 cm (Geometria 1071)
   img/311.png        rhombus with diagonals 10 cm and 6 cm (Geometria 1072)
   img/312.png        rectangle 9 cm x 4 cm with a square of side 2 cm cut from a corner (Geometria 1072)
+  img/313.png        four numbered pieces of glassware: beaker, conical flask, volumetric flask,
+                     graduated cylinder (Chimica 1101, 1102)
   img2059995/2060301.png  prohibition sign "Vietato fumare" (Sicurezza 1091)
   img2059995/2060302.png  warning sign "Tensione elettrica pericolosa" (Sicurezza 1101)
   img2059995/2060303.png  fire-fighting sign "Estintore" (Sicurezza 1011)
@@ -178,6 +180,45 @@ def notched_rectangle():
             # the notch is a square (the question says so): one side labelled
             text(x0 + 7 * u + 12, y0 - 3 * u + 12, "2 cm", anchor="start")]
     return svg(640, 400, "\n".join(body))
+
+
+# -------------------------------------------------------------- Chimica
+
+def glassware():
+    # 1 beaker (becher), 2 conical flask (beuta), 3 volumetric flask (matraccio tarato) with its
+    # mark on the neck, 4 graduated cylinder (cilindro graduato); the same liquid in each.
+    glass = 'fill="#eef5fb" stroke="#000000" stroke-width="5" stroke-linejoin="round"'
+    liquid = 'fill="#9ec9ea" stroke="none"'
+    body = []
+    c, top, bot = 90, 150, 330  # beaker, with a spout at the top left
+    body.append(f'<rect x="{c - 52}" y="{top}" width="104" height="{bot - top}" rx="8" fill="#eef5fb"/>')
+    body.append(f'<path d="M {c - 62},{top - 8} L {c - 52},{top} L {c - 52},{bot - 8} '
+                f'Q {c - 52},{bot} {c - 44},{bot} L {c + 44},{bot} Q {c + 52},{bot} {c + 52},{bot - 8} '
+                f'L {c + 52},{top}" fill="none" stroke="#000000" stroke-width="5" stroke-linejoin="round"/>')
+    body.append(f'<rect x="{c - 49}" y="250" width="98" height="{bot - 253}" {liquid}/>')
+    for y in (190, 220, 250, 280):
+        body.append(line(c - 52, y, c - 34, y, 3))
+    c = 250  # conical flask
+    body.append(f'<path d="M {c - 16},110 L {c - 16},180 L {c - 70},{bot} L {c + 70},{bot} '
+                f'L {c + 16},180 L {c + 16},110" {glass}/>')
+    body.append(f'<polygon points="{c - 43},260 {c + 43},260 {c + 66},{bot - 3} {c - 66},{bot - 3}" {liquid}/>')
+    c = 410  # volumetric flask
+    cy, r = 272, 56
+    half = 12
+    dy = math.sqrt(r * r - half * half)
+    body.append(f'<path d="M {c - half},70 L {c - half},{cy - dy:.1f} '
+                f'A {r},{r} 0 1 0 {c + half},{cy - dy:.1f} L {c + half},70" {glass}/>')
+    body.append(f'<path d="M {c - r + 4},{cy + 6} A {r - 4},{r - 4} 0 0 0 {c + r - 4},{cy + 6} Z" {liquid}/>')
+    body.append(line(c - half - 6, 120, c + half + 6, 120, 3))
+    c = 560  # graduated cylinder on its foot
+    body.append(f'<rect x="{c - 22}" y="70" width="44" height="{bot - 82}" {glass}/>')
+    body.append(f'<rect x="{c - 19}" y="200" width="38" height="{bot - 215}" {liquid}/>')
+    body.append(f'<rect x="{c - 46}" y="{bot - 12}" width="92" height="12" rx="3" fill="#000000"/>')
+    for i, y in enumerate(range(90, bot - 20, 20)):
+        body.append(line(c - 22, y, c - (6 if i % 2 else 0), y, 3))
+    for n, x in enumerate([90, 250, 410, 560], 1):
+        body.append(text(x, 385, str(n), size=44))
+    return svg(640, 410, "\n".join(body))
 
 
 # -------------------------------------------------------------- Matematica
@@ -461,6 +502,7 @@ PICTURES = {
     "img/311": rhombus,
     "img/312": notched_rectangle,
     "img/308": parallel_circuit,
+    "img/313": glassware,
     "img2059995/2060301": no_smoking,
     "img2059995/2060302": electric_warning,
     "img2059995/2060303": extinguisher,
