@@ -543,10 +543,12 @@ TEST_F(QuizSceneServer, APictureComesFromTheServerAtTheHeightOfItsWidth)
     EXPECT_TRUE(w(QStringLiteral("00Imm")).isActive());
     shot(QStringLiteral("quiz_immagine.png"));
 
-    // a picture of the folder 2059995
-    tap(QStringLiteral("ButtonNext"));
+    // a picture of the folder 2059995 (the first one taken away, so the new one is seen
+    // arriving, even within the frame of the tap)
     picture().clearPicture();
+    tap(QStringLiteral("ButtonNext"));
     ASSERT_TRUE(frameUntil([&] { return downloaded(); }));
+    EXPECT_EQ(run().RecordId, 2);
 
     // no picture: cleared, its row hidden
     tap(QStringLiteral("ButtonNext"));
