@@ -856,3 +856,40 @@ TEST_F(MenuScene, ALongSubjectListIsBuiltAFewRowsPerFrameInTheListsOrder)
     EXPECT_EQ(rows, g().Materie);
     EXPECT_GT(w(QStringLiteral("GridMateria")).size().height(), 65 * 60); // laid out
 }
+
+TEST_F(MenuScene, ARunOfTheQuizScreenIsCountedWhenTheMenuComesBack)
+{
+    launch();
+    registerScenes(run->registry()); // the real quiz screen in place of the stand-in
+    tap(QStringLiteral("PerArgomento"));
+    app().advance(0.3);
+    tapRow(QStringLiteral("ITA"));
+    app().advance(0.3);
+    const int todo = text(QStringLiteral("quizNonEff")).toInt();
+    ASSERT_EQ(todo, perSubject[QStringLiteral("ITA")]);
+    tap(QStringLiteral("ApreQuiz_da_Svolgere"));
+    app().frames(3);
+    ASSERT_EQ(scene(), QStringLiteral("Quiz"));
+    app().advance(0.5);
+
+    // when: one answer, then back to the menu
+    ASSERT_TRUE(app().tapAction(QStringLiteral("ButtonRisposta1")));
+    app().advance(1.0);
+    ASSERT_TRUE(app().tapAction(QStringLiteral("Back")));
+    app().advance(0.5);
+    ASSERT_TRUE(app().tapAction(QStringLiteral("MessaggioOk")));
+    for (int i = 0; i < 120 && scene() != QLatin1String("MenuQuiz"); ++i)
+        app().frame();
+    ASSERT_EQ(scene(), QStringLiteral("MenuQuiz"));
+    app().frames(3);
+
+    // then: a new visit counts again, and the answer is there
+    EXPECT_FALSE(g().ModalitaLettura);
+    tap(QStringLiteral("PerArgomento"));
+    app().advance(0.3);
+    tapRow(QStringLiteral("ITA"));
+    EXPECT_EQ(text(QStringLiteral("quizNonEff")).toInt(), todo - 1);
+    EXPECT_EQ(text(QStringLiteral("quizErrati")).toInt()
+                  + text(QStringLiteral("quizRipasso")).toInt(),
+              1);
+}
