@@ -4,8 +4,10 @@
 #include "TextFit.h"
 #include "core/BatteryFile.h"
 #include "quizmenu/HelpTexts.h"
+#include "quizmenu/Subjects.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 using core::Preferenze;
 using engine::Widget;
@@ -892,4 +894,42 @@ TEST_F(MenuScene, ARunOfTheQuizScreenIsCountedWhenTheMenuComesBack)
     EXPECT_EQ(text(QStringLiteral("quizErrati")).toInt()
                   + text(QStringLiteral("quizRipasso")).toInt(),
               1);
+}
+
+TEST_F(MenuScene, APersonalBatteryOfEverySubjectShowsEveryIcon)
+{
+    // given: a personal battery of every subject offered, each from its competition
+    const QString id = QStringLiteral("pers_tutte le materie");
+    {
+        core::Connection main = batteries::mainDb();
+        main.execute(QStringLiteral("INSERT INTO SCARICATI_MATERIE (id_concorso, id_materia, "
+                                    "id_concorsoReale, name) SELECT ?, id_materia, id_concorso, "
+                                    "name FROM MATERIE_CONCORSI WHERE sel = 1"),
+                     id);
+        batteries::registerBattery(id, QStringLiteral("Tutte le materie"));
+        core::Connection battery = batteries::batteryDb(id);
+        batteries::addQuestion(battery, 1, QStringLiteral("STO"));
+    }
+    Preferenze::setString(Pref::Last_Id_Concorso, id);
+    Preferenze::setString(Pref::Last_Des_Concorso, QStringLiteral("Tutte le materie"));
+    launch();
+    ASSERT_EQ(g().Materie.size(), 26);
+
+    // then: every row carries the icon its name chooses, and every icon of the table shows
+    QSet<QString> icons;
+    for (const Widget &r : w(QStringLiteral("GridMateria")).children()) {
+        const Widget icon = r.child(0).child(0);
+        EXPECT_TRUE(icon.hasPicture()) << r.name().toStdString();
+        const QString source = icon.item()->property("source").toString();
+        EXPECT_EQ(source, quizmenu::iconResource(r.child(0).text())) << r.name().toStdString();
+        icons.insert(source);
+    }
+    EXPECT_EQ(icons.size(), 16);
+    tap(QStringLiteral("PerArgomento"));
+    app().advance(0.3);
+    for (int page = 0; page < 4; ++page) {
+        w(QStringLiteral("ScrollMateria")).item()->setProperty("offset", page * 420);
+        shot(QStringLiteral("icone_%1").arg(page + 1));
+        expectAllTextsFit("icons");
+    }
 }
