@@ -440,6 +440,7 @@ TEST_F(MenuScene, EveryHelpTextIsShownWholeWithOkAlone)
     const QPointF centre = w(QStringLiteral("MessageBox")).position();
     for (const quizmenu::HelpText &help : quizmenu::helpTexts) {
         app().audio().clear();
+        menu().messageBox().TipoMsgBox = quizmenu::MenuQuiz::batteriaMancante; // left over
         ASSERT_TRUE(app().engine().scenes().invoke(QLatin1String(help.action))) << help.action;
         EXPECT_TRUE(shown(QStringLiteral("MessageBox"))) << help.action;
         EXPECT_EQ(text(QStringLiteral("MessageBoxText")), QString::fromUtf8(help.text));
@@ -455,6 +456,8 @@ TEST_F(MenuScene, EveryHelpTextIsShownWholeWithOkAlone)
         EXPECT_TRUE(shown(QStringLiteral("MessageBox"))) << help.action;
         app().advance(0.1);
         EXPECT_FALSE(shown(QStringLiteral("MessageBox"))) << help.action;
+        app().frame();
+        EXPECT_EQ(scene(), QStringLiteral("MenuQuiz")) << help.action; // OK did only close it
     }
 }
 
