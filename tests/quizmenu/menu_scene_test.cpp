@@ -854,7 +854,7 @@ TEST_F(MenuScene, ALongSubjectListIsBuiltAFewRowsPerFrameInTheListsOrder)
         app().frame();
         rowsAfterEachFrame.append(w(QStringLiteral("GridMateria")).childCount());
     }
-    EXPECT_EQ(rowsAfterEachFrame, (QList<int> { 30, 60, 65, 65, 65 }));
+    EXPECT_EQ(rowsAfterEachFrame, (QList<int> { 20, 40, 60, 65, 65 }));
     QStringList rows;
     for (const Widget &r : w(QStringLiteral("GridMateria")).children())
         rows.append(r.name());
