@@ -17,6 +17,8 @@ namespace quiz {
 namespace {
 const QString segnaposto = QStringLiteral("Personalizzazione/picture");
 constexpr int probeTimeoutMs = 3000;
+// A question picture: a page's time, and room for a large photograph.
+constexpr engine::RequestLimits pictureLimits { 15000, qint64(4) << 20 };
 } // namespace
 
 PictureLoader::PictureLoader(engine::Controller &screen, engine::Network &network,
@@ -92,7 +94,7 @@ engine::Step PictureLoader::showPlaceholder(int load)
 
 engine::Step PictureLoader::download(QString address, int load)
 {
-    const engine::Request request = network.get(QUrl(address));
+    const engine::Request request = network.get(QUrl(address), pictureLimits);
     co_await request;
     if (load != loads) // the question changed meanwhile
         co_return;

@@ -438,7 +438,7 @@ Node {
         Node {
             id: cartaEsito
             x: Theme.spaceM + 6; width: scena.width - 2 * x
-            height: Math.min(scena.height - 40, 560)
+            height: Math.min(scena.height - 40, 600)
             y: (scena.height - height) / 2
             Card { }
             Label {
@@ -475,14 +475,14 @@ Node {
             }
             Label {
                 objectName: "PromossoBocciatoMess"
-                x: Theme.windowMargin; y: 384; width: parent.width - 2 * Theme.windowMargin; height: 40
+                x: Theme.windowMargin; y: 372; width: parent.width - 2 * Theme.windowMargin; height: 44
                 alignment: Label.Center
                 fontSize: Theme.fontNote
                 color: Theme.inkSoft
             }
             Label {
                 objectName: "testoPuoiContinuare"
-                x: Theme.windowMargin; y: 384; width: parent.width - 2 * Theme.windowMargin; height: 40
+                x: Theme.windowMargin; y: 418; width: parent.width - 2 * Theme.windowMargin; height: 44
                 alignment: Label.Center
                 fontSize: Theme.fontNote
                 color: Theme.inkSoft

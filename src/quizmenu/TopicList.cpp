@@ -147,8 +147,7 @@ void TopicList::abilitaSelezione(bool on)
     for (const Widget &row : rows()) {
         row.child(Spunta).setActive(on);
         row.child(Divisore).setActive(on);
-        row.child(Nome).setTextAlignment(on ? Widget::TextAlignment::Left
-                                            : Widget::TextAlignment::Right);
+        row.child(Nome).setTextAlignment(on ? Qt::AlignLeft : Qt::AlignRight);
     }
 }
 
