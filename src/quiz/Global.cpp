@@ -30,11 +30,12 @@ Global::Global(engine::Engine &engine)
     , state(&core::globalState(engine))
     , area(*this)
     , picture(*this, engine.network(), core::Config::current(),
-              [this](const QString &text) { box.Message1button(text, true); })
-    , box(*this)
-    , esito(*this)
-    , uscita(*this)
-    , segnalazione(*this)
+              [this](const QString &text) { fineQuiz.Message1button(text, true); })
+    , endOfRun(*this)
+    , endScreen(*this)
+    , fineQuiz(*this, endOfRun, endScreen,
+               { engine.network(), engine.browser(), engine.device(), engine.random(),
+                 engine.localisation(), core::Config::current() })
 {
     if (liveOne()) {
         qCWarning(lcQuiz).noquote() << "A second quiz screen controller was discarded";
@@ -50,17 +51,12 @@ Global::Global(engine::Engine &engine)
     action(QStringLiteral("SalvaPreferito"),
            [this] { quiz->SalvaPreferito(area.ChkPreferito.toggleValue()); });
     action(QStringLiteral("CaricaImmagine"), [this] { picture.CaricaImmagine(); });
-    action(QStringLiteral("MessaggioOk"), [this] { box.MessaggioOk(); });
-    action(QStringLiteral("MessaggioAnnulla"), [this] { box.MessaggioAnnulla(); });
-    action(QStringLiteral("VaiRisultatoQuizEx"), [this] { esito.VaiRisultatoQuizEx(); });
-    action(QStringLiteral("ControllaErroriCommessi"), [this] { esito.ControllaErroriCommessi(); });
-    action(QStringLiteral("VisualizzaTutteLeRisposte"),
-           [this] { esito.VisualizzaTutteLeRisposte(); });
-    action(QStringLiteral("AvviaNuovaScheda"), [this] { uscita.AvviaNuovaScheda(); });
-    action(QStringLiteral("BackDaEsito"), [this] { uscita.BackDaEsito(); });
-    action(QStringLiteral("Back"), [this] { uscita.Back(); });
-    action(QStringLiteral("ApreMessaggiError"), [this] { segnalazione.ApreMessaggiError(); });
-    action(QStringLiteral("BackDaError"), [this] { segnalazione.BackDaError(); });
+    action(QStringLiteral("ControllaErroriCommessi"), [this] { ControllaErroriCommessi(); });
+    action(QStringLiteral("VisualizzaTutteLeRisposte"), [this] { VisualizzaTutteLeRisposte(); });
+    action(QStringLiteral("AvviaNuovaScheda"), [this] { fineQuiz.esciDopoFeedback(false); });
+    action(QStringLiteral("Back"), [this] { fineQuiz.Back(); });
+    for (const auto &[name, run] : fineQuiz.actions())
+        action(name, run);
 }
 
 Global::~Global()
@@ -83,8 +79,6 @@ void Global::created()
         return;
     area.bind();
     picture.bind(area.pictureRow());
-    box.bind();
-    esito.bind();
 }
 
 void Global::started()
@@ -96,8 +90,6 @@ void Global::started()
 void Global::Start()
 {
     core::GlobalGen &gg = g();
-    find(QStringLiteral("LblId")).setActive(false);
-
     lastId = core::Preferenze::getString(core::Pref::Last_Id_Concorso);
     QuizScreen &screen = *this;
     quiz = std::make_unique<QuizRun>(HandOver::from(gg, lastId, core::Config::current().ParolaQ),
@@ -105,11 +97,9 @@ void Global::Start()
 
     find(QStringLiteral("LblRisposteFatte")).setActive(!gg.ModalitaLettura);
     find(QStringLiteral("ButtonNext")).setActive(!gg.ModalitaLettura);
-    if (core::BatteriaPersonalizzata(lastId))
-        find(QStringLiteral("LblConcorso")).setActive(false);
-
-    find(QStringLiteral("testoPuoiContinuare")).setActive(!gg.InSimulaEsame);
-    find(QStringLiteral("StatisticheDomande_P")).parent().setActive(gg.InSimulaEsame);
+    // LblId hidden, LblConcorso for a personal battery, the note and the share of the questions
+    // by the kind of run, the message box and the two windows hidden.
+    endScreen.prepara(gg.InSimulaEsame, core::BatteriaPersonalizzata(lastId));
 
     Timer.Minutes = float(examMinutes(gg.TempoQuiz));
     Timer.Enable = true;
@@ -119,18 +109,8 @@ void Global::Start()
     LblTimer.setActive(gg.InSimulaEsame);
     LblTimer.setText(setupText(Timer.Minutes));
 
-    box.MessageBox.setPosition({ 0, 0 });
-    box.MessageBox.setActive(false);
-    box.ImmagineMsgBox.setActive(false);
-    box.ImmagineMsgBox5s.setActive(false);
-
     quiz->start();
 
-    for (const char *window : { "MessageEsito", "MessageError" }) {
-        const engine::Widget w = find(QString::fromLatin1(window));
-        w.setPosition({ 0, 0 });
-        w.setActive(false);
-    }
     find(QStringLiteral("MessageCopre")).setPosition({ 0, 0 });
     const engine::Widget Clessidra = find(QStringLiteral("Clessidra"));
     Clessidra.setPosition({ 0, 0 });
@@ -164,7 +144,7 @@ void Global::update()
         return;
     // Once per press, not once per frame while the key is down.
     if (engine().backKey().wentDown(scheduler().frameCount()))
-        uscita.Back();
+        fineQuiz.Back();
 }
 
 void Global::ButtonRisposta(int row)
@@ -174,15 +154,26 @@ void Global::ButtonRisposta(int row)
     quiz->ButtonRisposta(row);
 }
 
+void Global::ControllaErroriCommessi()
+{
+    if (!quiz->hasErrorsToReview())
+        return;
+    fineQuiz.RichiestaFeedback();
+    quiz->startReview();
+    fineQuiz.chiudiEsito();
+}
+
+void Global::VisualizzaTutteLeRisposte()
+{
+    fineQuiz.RichiestaFeedback();
+    quiz->reviewAllAnswers();
+    fineQuiz.chiudiEsito();
+}
+
 void Global::suona(const engine::SoundClip &clip) const
 {
     if (auto *player = presentation::MySoundPlayer::Instance())
         player->Play(clip);
-}
-
-void Global::leave()
-{
-    engine().scenes().load(QStringLiteral("MenuQuiz"));
 }
 
 void Global::showQuestion(const ShownQuestion &question)
@@ -213,7 +204,7 @@ void Global::showAnswersGivenLabel(bool shown)
 
 void Global::errorMessage(const QString &text)
 {
-    box.Message1button(text, true);
+    fineQuiz.Message1button(text, true);
 }
 
 void Global::play(Sound sound)
@@ -233,7 +224,7 @@ void Global::play(Sound sound)
 
 void Global::offerResults()
 {
-    esito.MostraRisultatiQuiz();
+    start(fineQuiz.MostraRisultatiQuiz());
 }
 
 void registerScene(engine::SceneRegistry &registry)

@@ -3,15 +3,14 @@
 #include "engine/scene/Controller.h"
 #include "engine/services/Audio.h"
 #include "quiz/Countdown.h"
-#include "quiz/ErrorReport.h"
-#include "quiz/Leaving.h"
+#include "quiz/EndOfRun.h"
 #include "quiz/PictureLoader.h"
 #include "quiz/QuestionArea.h"
-#include "quiz/QuizMessageBox.h"
 #include "quiz/QuizRun.h"
 #include "quiz/QuizScreen.h"
-#include "quiz/ResultWindow.h"
 #include "quiz/Timer.h"
+#include "quiz/end/QuizEnd.h"
+#include "quiz/end/WidgetEndScreen.h"
 
 #include <QString>
 #include <memory>
@@ -27,8 +26,8 @@ namespace quiz {
 
 // The controller of the scene "Quiz". One lives at a time (Global::instance()); it starts the
 // screen in its order and hands the work to its pieces: the run (judging, navigation, review),
-// the question area, the picture, the countdown, the message box, the result window, the error
-// report and the way out.
+// the question area, the picture, the countdown, and the end of the quiz (message box, result
+// window, error report, way out).
 class Global : public engine::Controller, private QuizScreen {
 public:
     explicit Global(engine::Engine &engine);
@@ -42,15 +41,12 @@ public:
 
     core::GlobalGen &g() const { return *state; }
     QuizRun &run() { return *quiz; }
+    const QuizRun &run() const { return *quiz; }
     const QString &Last_Id_Concorso() const { return lastId; }
     void suona(const engine::SoundClip &clip) const;
-    // Loads the quiz menu.
-    void leave();
 
     QuestionArea &questionArea() { return area; }
-    QuizMessageBox &messageBox() { return box; }
-    ResultWindow &results() { return esito; }
-    Leaving &leaving() { return uscita; }
+    end::QuizEnd &fine() { return fineQuiz; }
     const quiz::Timer *countdown() const { return timer.get(); }
 
     // The countdown's shared values.
@@ -60,6 +56,9 @@ private:
     void Start();
     void tallScreenFit();
     void ButtonRisposta(int row);
+    // The result window's ways back to the questions.
+    void ControllaErroriCommessi();
+    void VisualizzaTutteLeRisposte();
 
     // What the run shows.
     void showQuestion(const ShownQuestion &question) override;
@@ -76,10 +75,9 @@ private:
     QString lastId;
     QuestionArea area;
     PictureLoader picture;
-    QuizMessageBox box;
-    ResultWindow esito;
-    Leaving uscita;
-    ErrorReport segnalazione;
+    EndOfRun endOfRun;
+    end::WidgetEndScreen endScreen;
+    end::QuizEnd fineQuiz;
     std::unique_ptr<QuizRun> quiz;
     std::unique_ptr<quiz::Timer> timer;
 };

@@ -1,6 +1,7 @@
 import QtQuick as Q
 import Boravia.Ui
 import Boravia.Presentation
+import Boravia.QuizEnd
 
 // The quiz screen: the scoreboard (position, countdown, answers given), the favourite and the
 // verdict marks, the question area (question, picture, five answer rows), the button bar, the
@@ -122,39 +123,6 @@ Node {
             wrap: false
             color: Theme.onDark
         }
-    }
-
-    // A figure of the result window: its caption on the left, its value on the right.
-    component Figure: Node {
-        property alias caption: didascaliaCifra.text
-        property alias valueName: valore.objectName
-        width: parent ? parent.width : 0; height: 30
-        Label {
-            id: didascaliaCifra
-            width: parent.width - QuizLayout.valueWidth; height: parent.height
-            fontSize: Theme.fontBodyLarge
-            wrap: false
-            color: Theme.ink
-        }
-        Label {
-            id: valore
-            x: parent.width - QuizLayout.valueWidth; width: QuizLayout.valueWidth; height: parent.height
-            alignment: Label.Right
-            fontSize: Theme.fontBodyLarge
-            bold: true
-            wrap: false
-            color: Theme.ink
-        }
-    }
-
-    // A window of the screen: a card centred on the screen, over the cover.
-    component Card: Q.BorderImage {
-        x: -6; y: -6
-        width: (parent.width + 12) * 2; height: (parent.height + 12) * 2
-        scale: 0.5
-        transformOrigin: Q.Item.TopLeft
-        source: "qrc:/Img/Sprites/finestra.png"
-        border { left: 40; top: 40; right: 40; bottom: 40 }
     }
 
     Node {
@@ -426,199 +394,15 @@ Node {
         anchors.fill: parent
         color: Theme.scrim
         catchesTouches: true
-        active: esito.active || errore.active || box.active
+        // The windows bring covers of their own.
+        active: false
     }
 
-    // The result window.
-    Window {
-        id: esito
-        objectName: "MessageEsito"
-        width: scena.width; height: scena.height
-        active: false
-        Node {
-            id: cartaEsito
-            x: Theme.spaceM + 6; width: scena.width - 2 * x
-            height: Math.min(scena.height - 40, 600)
-            y: (scena.height - height) / 2
-            Card { }
-            Label {
-                x: Theme.windowMargin; y: 16; width: parent.width - 2 * Theme.windowMargin; height: 32
-                fontSize: Theme.fontTitle
-                bold: true
-                wrap: false
-                color: Theme.ink
-                text: "Risultati"
-            }
-            Q.Column {
-                x: Theme.windowMargin; y: 60; width: parent.width - 2 * Theme.windowMargin
-                Node {
-                    objectName: "GruppoPunteggio"
-                    width: parent.width; height: 34
-                    Label { width: 110; height: 34; fontSize: Theme.fontBodyLarge; bold: true; wrap: false; color: Theme.ink; text: "Punteggio" }
-                    Label { x: 110; width: 110; height: 34; fontSize: Theme.fontBodyLarge; wrap: false; color: Theme.inkSoft; text: "ottenuto" }
-                    Label { objectName: "StatistichePunteggio"; x: parent.width - QuizLayout.valueWidth; width: QuizLayout.valueWidth; height: 34; alignment: Label.Right; fontSize: Theme.fontHeading; bold: true; wrap: false; color: Theme.success }
-                }
-                Node {
-                    objectName: "GruppoTempo"
-                    width: parent.width; height: 30
-                    Label { width: parent.width - QuizLayout.valueWidth; height: 30; fontSize: Theme.fontBodyLarge; wrap: false; color: Theme.ink; text: "Tempo impiegato" }
-                    Label { objectName: "StatisticheLblTimer"; x: parent.width - QuizLayout.valueWidth; width: QuizLayout.valueWidth; height: 30; alignment: Label.Right; fontSize: Theme.fontBodyLarge; bold: true; wrap: false; color: Theme.ink }
-                }
-                Figure { caption: "Quiz svolti"; valueName: "StatisticheDomande" }
-                Figure { objectName: "GruppoDomande_P"; caption: "Quiz svolti sul totale (%)"; valueName: "StatisticheDomande_P" }
-                Figure { caption: "Risposte esatte"; valueName: "StatisticheEsatti" }
-                Figure { caption: "Esatte sul totale (%)"; valueName: "StatisticheEsatti_P" }
-                Figure { caption: "Risposte errate"; valueName: "StatisticheErrori" }
-                Figure { caption: "Errate sulle svolte (%)"; valueName: "StatistichePerce" }
-                Figure { caption: "Esatte e confermate"; valueName: "StatisticheConf" }
-                Figure { caption: "Esatte e riconfermate"; valueName: "StatisticheConf2" }
-            }
-            Label {
-                objectName: "PromossoBocciatoMess"
-                x: Theme.windowMargin; y: 372; width: parent.width - 2 * Theme.windowMargin; height: 44
-                alignment: Label.Center
-                fontSize: Theme.fontNote
-                color: Theme.inkSoft
-            }
-            Label {
-                objectName: "testoPuoiContinuare"
-                x: Theme.windowMargin; y: 418; width: parent.width - 2 * Theme.windowMargin; height: 44
-                alignment: Label.Center
-                fontSize: Theme.fontNote
-                color: Theme.inkSoft
-                text: "Puoi continuare a esercitarti: torna alle domande con «Tutte le risposte»"
-            }
-            Q.Grid {
-                x: Theme.windowMargin; y: parent.height - 124
-                columns: 2
-                columnSpacing: Theme.spaceS; rowSpacing: Theme.spaceS
-                Button { objectName: "ControllaErroriCommessi"; action: "ControllaErroriCommessi"; width: (cartaEsito.width - 2 * Theme.windowMargin - Theme.spaceS) / 2; height: QuizLayout.buttonHeight; radius: QuizLayout.buttonHeight / 2; color: Theme.danger; text: "Rivedi gli errori"; fontSize: Theme.fontNote }
-                Button { objectName: "VisualizzaTutteLeRisposte"; action: "VisualizzaTutteLeRisposte"; width: (cartaEsito.width - 2 * Theme.windowMargin - Theme.spaceS) / 2; height: QuizLayout.buttonHeight; radius: QuizLayout.buttonHeight / 2; color: Theme.ink; text: "Tutte le risposte"; fontSize: Theme.fontNote }
-                Button { objectName: "AvviaNuovaScheda"; action: "AvviaNuovaScheda"; width: (cartaEsito.width - 2 * Theme.windowMargin - Theme.spaceS) / 2; height: QuizLayout.buttonHeight; radius: QuizLayout.buttonHeight / 2; color: Theme.success; text: "Nuova scheda"; fontSize: Theme.fontNote }
-                Button { objectName: "BackDaEsito"; action: "BackDaEsito"; width: (cartaEsito.width - 2 * Theme.windowMargin - Theme.spaceS) / 2; height: QuizLayout.buttonHeight; radius: QuizLayout.buttonHeight / 2; color: Theme.inkMuted; text: "Menu quiz"; fontSize: Theme.fontNote }
-            }
-        }
-    }
-
-    // The error-report window.
-    Window {
-        id: errore
-        objectName: "MessageError"
-        width: scena.width; height: scena.height
-        active: false
-        Node {
-            id: cartaErrore
-            x: Theme.spaceM + 6; width: scena.width - 2 * x
-            height: Math.min(scena.height - 40, 540)
-            y: (scena.height - height) / 2
-            Card { }
-            Label {
-                x: Theme.windowMargin; y: 16; width: parent.width - 84; height: 32
-                fontSize: Theme.fontTitle
-                bold: true
-                wrap: false
-                color: Theme.ink
-                text: "Segnala un errore"
-            }
-            Button {
-                objectName: "BackDaError"
-                action: "BackDaError"
-                x: parent.width - 56; y: 12; width: 42; height: 42
-                shape: Sprite.Ellipse
-                color: Theme.control
-                text: "✕"
-                textColor: Theme.inkSoft
-                fontSize: Theme.fontSubtitle
-            }
-            Q.Column {
-                x: Theme.windowMargin; y: 60; width: parent.width - 2 * Theme.windowMargin
-                spacing: 6
-                Label { objectName: "LblConcorso"; width: parent.width; height: implicitHeight; fontSize: Theme.fontNote; color: Theme.inkSoft }
-                Label { objectName: "LblMateria"; width: parent.width; height: implicitHeight; fontSize: Theme.fontNote; color: Theme.inkSoft }
-                Label { objectName: "LblId"; width: parent.width; height: implicitHeight; fontSize: Theme.fontNote; color: Theme.inkSoft }
-                Toggle { objectName: "OggettoOpt_Ort"; width: parent.width; height: 38; fontSize: Theme.fontNote; text: "Ortografia o grammatica" }
-                Toggle { objectName: "OggettoOpt_Sba"; width: parent.width; height: 38; fontSize: Theme.fontNote; text: "Risposta sbagliata" }
-                Toggle { objectName: "OggettoOpt_Mfor"; width: parent.width; height: 38; fontSize: Theme.fontNote; text: "Domanda mal formulata" }
-                Toggle { objectName: "OggettoOpt_Altro"; width: parent.width; height: 38; fontSize: Theme.fontNote; text: "Altro" }
-                Input { objectName: "OggettoMessaggio"; width: parent.width; height: 96; fontSize: Theme.fontBodyLarge; color: Theme.control; placeholder: "Descrivi l'errore" }
-            }
-            Button {
-                objectName: "InviaMessaggioErrore"
-                x: Theme.windowMargin; y: parent.height - QuizLayout.buttonHeight - 20
-                width: parent.width - 2 * Theme.windowMargin; height: QuizLayout.buttonHeight
-                radius: QuizLayout.buttonHeight / 2
-                color: Theme.success
-                text: "Invia"
-                fontSize: Theme.fontBodyLarge
-                // Sending the report comes with the report's own work.
-                enabled: false
-            }
-        }
-    }
-
-    // The message box.
-    Window {
-        id: box
-        objectName: "MessageBox"
-        width: scena.width; height: scena.height
-        active: false
-        Sprite {
-            id: cartaBox
-            objectName: "Windows"
-            x: (scena.width - width) / 2; y: (scena.height - height) / 2
-            width: Math.min(scena.width - 48, 380)
-            height: Math.min(scena.height - 40, testoBox.implicitHeight + 140)
-            radius: 24
-            shadow: true
-            color: Theme.surface
-            Label {
-                id: testoBox
-                objectName: "MessageBoxText"
-                x: Theme.windowMargin; y: 26; width: cartaBox.width - 2 * Theme.windowMargin; height: cartaBox.height - 112
-                alignment: Label.Center
-                fontSize: Theme.fontBodyLarge
-                color: Theme.inkDark
-            }
-            Sprite {
-                objectName: "ImmagineMsgBox"
-                x: (cartaBox.width - width) / 2; y: -28; width: 56; height: 56
-                shape: Sprite.Ellipse
-                active: false
-            }
-            Texture {
-                objectName: "ImmagineMsgBox5s"
-                x: (cartaBox.width - width) / 2; y: -40; width: 80; height: 80
-                source: "Img/Icone/preferito"
-                keepAspect: true
-                active: false
-            }
-            // The buttons' row: OK moves sideways in it, the row stays at the bottom of the card.
-            Node {
-                y: cartaBox.height - 66
-                width: cartaBox.width; height: QuizLayout.boxButtonHeight
-                Button {
-                    objectName: "ButtonOk"
-                    action: "MessaggioOk"
-                    width: QuizLayout.boxButtonWidth; height: QuizLayout.boxButtonHeight
-                    x: (cartaBox.width - width) / 2
-                    radius: height / 2
-                    color: Theme.inkDark
-                    text: "OK"
-                    fontSize: Theme.fontEmphasis
-                }
-                Button {
-                    objectName: "ButtonAnnulla"
-                    action: "MessaggioAnnulla"
-                    width: QuizLayout.boxButtonWidth; height: QuizLayout.boxButtonHeight
-                    x: cartaBox.width / 2 + QuizLayout.boxButtonShift - width / 2
-                    radius: height / 2
-                    color: Theme.inkDark
-                    text: "Annulla"
-                    fontSize: Theme.fontEmphasis
-                }
-            }
-        }
-    }
+    // The end of the quiz: the result window, the error-report window and the message box,
+    // each over its own cover.
+    MessageEsito { }
+    MessageError { }
+    MessageBox { }
 
     // The hourglass.
     Node {

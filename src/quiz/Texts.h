@@ -7,19 +7,9 @@ namespace quiz::texts {
 
 inline const QString tempoScaduto = QStringLiteral("Tempo scaduto. Simulazione terminata");
 inline const QString nessunErrore = QStringLiteral("Non ci sono errori nelle risposte");
-inline const QString nessunQuiz = QStringLiteral("Non è stato eseguito nessun quiz");
 inline const QString connessioneMancante
     = QStringLiteral("Connessione mancante.\n\nQuesto quiz ha una immagine\n\nAttivare la "
                      "connessione e premere sull'immagine per scaricarla");
-inline const QString vediRisultati = QStringLiteral("Vuoi Vedere i risultati dei Quiz?");
-inline const QString vediRisultatiPratica = QStringLiteral("Vuoi Vedere i risultati dei quiz?");
-inline const QString ilTempoEScaduto = QStringLiteral("Il tempo è scaduto");
-inline const QString tornareAlMenu = QStringLiteral("Tornare al menu Quiz?");
-inline const QString vuoiTornareAlMenu = QStringLiteral("Vuoi Tornare al menu Quiz?");
-// The hand-in question: the missing answers go between the two parts.
-inline const QString nonTerminata1
-    = QStringLiteral("La simulazione esame non è ancora terminata, mancano ");
-inline const QString nonTerminata2 = QStringLiteral(" risposte\n\nconsegnane comunque?");
 
 // Our own: a battery file that cannot be read or written.
 inline const QString batteriaIlleggibile = QStringLiteral(

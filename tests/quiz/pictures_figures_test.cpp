@@ -1,6 +1,6 @@
 // The picture rules and the figures of the result window.
-#include "quiz/Figures.h"
 #include "quiz/PictureRules.h"
+#include "quiz/end/Figures.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(PictureRules, TheHeightFollowsTheImageAtTheFixedWidth)
 TEST(Figures, CountsAndPercentagesOfARun)
 {
     // an exam of 80 handed in after 60 answers, 45 right
-    const Figures f = figuresOf(60, 45, 3, 1, 80);
+    const quiz::end::ResultLabels f = quiz::end::figure({ 60, 45, 3, 1, 80 });
     EXPECT_EQ(f.StatisticheDomande, QStringLiteral("60"));
     EXPECT_EQ(f.StatisticheDomande_P, QStringLiteral("75"));
     EXPECT_EQ(f.StatisticheEsatti_P, QStringLiteral("56"));
@@ -53,9 +53,9 @@ TEST(Figures, CountsAndPercentagesOfARun)
 
 TEST(Figures, NothingToDivideByShowsZero)
 {
-    const Figures none = figuresOf(0, 0, 0, 0, 0);
+    const quiz::end::ResultLabels none = quiz::end::figure({ 0, 0, 0, 0, 0 });
     EXPECT_EQ(none.StatisticheDomande_P, QStringLiteral("0"));
     EXPECT_EQ(none.StatisticheEsatti_P, QStringLiteral("0"));
     EXPECT_EQ(none.StatistichePerce, QStringLiteral("0"));
-    EXPECT_EQ(figuresOf(0, 0, 0, 0, 20).StatistichePerce, QStringLiteral("0"));
+    EXPECT_EQ(quiz::end::figure({ 0, 0, 0, 0, 20 }).StatistichePerce, QStringLiteral("0"));
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Node.h"
 #include "quiz/PictureRules.h"
 #include "quiz/Texts.h"
+#include "quiz/end/Texts.h"
 
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -196,7 +197,7 @@ TEST_F(QuizSceneTest, AFinishedExamHoldsItsTimeAndOffersTheResults)
     EXPECT_FALSE(boxShown());
     app().advance(0.2);
     EXPECT_TRUE(boxShown());
-    EXPECT_EQ(boxText(), quiz::texts::vediRisultati);
+    EXPECT_EQ(boxText(), quiz::end::texts::vediRisultati);
     EXPECT_EQ(w(QStringLiteral("LblTimer")).text(), atTheEnd);
     shot(QStringLiteral("quiz_esame_offerta.png"));
     tap(QStringLiteral("ButtonOk"));
@@ -337,7 +338,7 @@ TEST_F(QuizSceneTest, TheBackKeyAsksOncePerPressAndLeavesForTheQuizMenu)
     app().frames(6);
     app().engine().backKey().release();
     EXPECT_TRUE(boxShown());
-    EXPECT_EQ(boxText(), quiz::texts::tornareAlMenu);
+    EXPECT_EQ(boxText(), quiz::end::texts::tornareAlMenu);
     EXPECT_EQ(clips().count(clips::SuonoApreFinestra), 1);
     shot(QStringLiteral("quiz_esci.png"));
     tap(QStringLiteral("ButtonAnnulla"));
