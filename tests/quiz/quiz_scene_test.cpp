@@ -365,7 +365,7 @@ TEST_F(QuizSceneTest, AfterTheLastAnswerBackAsksAgainAndANewSheetLeavesAtOnce)
     // every question answered: the question comes without the review request (counter at 0)
     tap(QStringLiteral("Back"));
     EXPECT_TRUE(boxShown());
-    EXPECT_EQ(boxText(), quiz::texts::vuoiTornareAlMenu);
+    EXPECT_EQ(boxText(), quiz::end::texts::vuoiTornareAlMenu);
     tap(QStringLiteral("ButtonAnnulla"));
     app().advance(0.5);
     // a new sheet from the result window leaves for the quiz menu without asking
@@ -395,7 +395,7 @@ TEST_F(QuizSceneTest, TheReviewRequestComesBeforeLeavingWhenItIsDue)
     app().advance(0.5);
     EXPECT_FALSE(boxShown());
     app().advance(0.6);
-    EXPECT_EQ(boxText(), quiz::texts::vuoiTornareAlMenu);
+    EXPECT_EQ(boxText(), quiz::end::texts::vuoiTornareAlMenu);
     EXPECT_TRUE(boxShown());
 }
 
