@@ -62,7 +62,7 @@ void NewBattery::ApreMessageBat_Selez()
         return;
     }
     widget(window::kind).setActive(true);
-    menu.finestre().chiudi(window::list);
+    closeLater(window::list);
     menu.suona(menu.g().SuonoApreFinestra);
 }
 
@@ -75,12 +75,7 @@ void NewBattery::BackMessageBat_Selez()
 void NewBattery::ApreMessageBat_Ente()
 {
     widget(window::body).setActive(true);
-    // The kind dialog goes without its closing animation.
-    menu.start([](Widget selez, mainmenu::MenuMain &m) -> engine::Step {
-        co_await engine::waitSeconds(mainmenu::Finestre::attesaChiusura);
-        selez.setActive(false);
-        m.finestre().backKey().rearm();
-    }(widget(window::kind), menu));
+    closeLater(window::kind);
     menu.suona(menu.g().SuonoApreFinestra);
 }
 

@@ -7,6 +7,7 @@
 #include "banks/Texts.h"
 #include "core/Names.h"
 #include "core/Preferences.h"
+#include "engine/ui/Window.h"
 #include "mainmenu/MenuMain.h"
 
 #include <QFile>
@@ -16,6 +17,9 @@ using engine::Widget;
 using namespace banks;
 
 namespace {
+
+// A window just shown takes taps once it has settled, as a person's next tap comes.
+constexpr double settled = engine::ui::Window::tapGuardSeconds;
 
 class BanksScene : public AppScene {
 protected:
@@ -436,19 +440,19 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
 
     // the other battery: two confirmations, the second one red
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1021"), "ButtonRemove");
-    app().frames(2);
+    app().advance(settled);
     EXPECT_EQ(boxText(), texts::confermaElimina(QStringLiteral("Agenti 2022")));
     EXPECT_TRUE(shown(QStringLiteral("ButtonAnnulla")));
     shot("16_elimina_1");
     press("MessaggioOk");
-    app().advance(0.8);
+    app().advance(0.7 + settled);
     EXPECT_EQ(boxText(), texts::confermaElimina2);
     EXPECT_EQ(w(QStringLiteral("MessageBox")).find(QStringLiteral("Windows")).color(),
               QColor::fromRgbF(0.8, 0, 0, 1));
     EXPECT_TRUE(app().audio().clipsPlayed().contains(g().SuonoErrore));
     shot("17_elimina_2");
     press("MessaggioOk");
-    app().advance(0.8);
+    app().advance(0.7 + settled);
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1021"))));
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), QStringList { "1011" });
     EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
@@ -459,16 +463,18 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
 
     // Annulla abandons a deletion
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
+    app().advance(settled);
     press("MessaggioAnnulla");
     app().advance(1.5);
     EXPECT_TRUE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
 
     // the current battery: none is current afterwards
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
+    app().advance(settled);
     press("MessaggioOk");
-    app().advance(0.8);
+    app().advance(0.7 + settled);
     press("MessaggioOk");
-    app().advance(0.8);
+    app().advance(0.7 + settled);
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QString());
@@ -484,8 +490,9 @@ TEST_F(BanksScene, TheScreenCanGoWhileTheRedBoxWaits)
     press("ApreBatterie");
     app().advance(0.6);
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
+    app().advance(settled);
     press("MessaggioOk");
-    app().advance(0.8);
+    app().advance(0.7 + settled);
     ASSERT_EQ(boxText(), texts::confermaElimina2);
 
     ASSERT_TRUE(app().load(QStringLiteral("Main")));
@@ -499,8 +506,9 @@ TEST_F(BanksScene, TheScreenCanGoWhileTheRedBoxWaits)
     press("ApreBatterie");
     app().advance(0.6);
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
+    app().advance(settled);
     press("MessaggioOk");
-    app().advance(0.8);
+    app().advance(0.7 + settled);
     EXPECT_EQ(boxText(), texts::confermaElimina2);
 }
 

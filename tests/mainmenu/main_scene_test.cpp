@@ -1,13 +1,21 @@
 #include "AppScene.h"
 #include "core/Preferences.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Window.h"
 #include "mainmenu/MenuMain.h"
+#include "presentation/Theme.h"
 
 using core::Preferenze;
 using engine::Widget;
 using mainmenu::MenuMain;
 using mainmenu::MessageBoxMain;
 using mainmenu::OkAction;
+using presentation::Theme;
 namespace Pref = core::Pref;
+
+// A window just shown takes taps once it has settled, as a person's next tap comes.
+constexpr double settled = engine::ui::Window::tapGuardSeconds;
 
 class MainScene : public AppScene {
 protected:
@@ -32,9 +40,27 @@ protected:
         ASSERT_TRUE(app().engine().scenes().invoke(QString::fromLatin1(action))) << action;
     }
 
+    // Where a widget is drawn, in window pixels.
+    QRectF onScreen(const char *name)
+    {
+        QQuickItem *item = w(name).item();
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
     MenuMain *menu = nullptr;
     int quits = 0;
 };
+
+namespace {
+qreal themeSize(const char *name)
+{
+    return Theme().property(name).toReal();
+}
+
+// The longest full title of the catalogue: three lines on the main screen.
+const QString titoloPiuLungo = QStringLiteral(
+    "Concorso per Agente del Corpo di Polizia Penitenziaria - Ministero della Giustizia 2021");
+} // namespace
 
 TEST_F(MainScene, AFreshInstallationStartsWithDefaultsAndEveryWindowHidden)
 {
@@ -105,7 +131,7 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     EXPECT_EQ(w("MessageBoxText").text(),
               QStringLiteral("Selezionare la batteria quiz con cui ci si vuole esercitare."));
     EXPECT_FALSE(shown("ButtonAnnulla"));
-    app().frames(2);
+    app().advance(settled);
     EXPECT_EQ(scene(), QStringLiteral("Main"));
     EXPECT_TRUE(sounds().isEmpty());
     press("MessaggioOk");
@@ -144,9 +170,10 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
         const char *tipo;
         bool quits;
     };
+    // "senzaEmail" keeps its box open: its own test below.
     const Case cases[] = { { "", false },         { "liberareS2", false }, { "elimBat", false },
-                           { "elimBat2", false }, { "senzaEmail", false }, { "altro", false },
-                           { "uscitaApp", true }, { "liberareS", true } };
+                           { "elimBat2", false }, { "altro", false },      { "uscitaApp", true },
+                           { "liberareS", true } };
     for (const Case &c : cases) {
         open();
         QStringList handOvers;
@@ -157,6 +184,7 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
         menu->messageBox().mostra(QStringLiteral("Testo"), MessageBoxMain::Layout::DuePulsanti,
                                   QString::fromLatin1(c.tipo), MessageBoxMain::Look::Danger);
         EXPECT_NE(w("Windows").color().rgba(), QColor(Qt::white).rgba());
+        app().advance(settled);
 
         ASSERT_TRUE(app().click(QStringLiteral("ButtonOk"))) << c.tipo;
         EXPECT_EQ(quits, c.quits ? 1 : 0) << c.tipo;
@@ -174,7 +202,9 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
     }
 }
 
-TEST_F(MainScene, APartRegistersWhatOkDoesForItsType)
+// The row of "senzaEmail": OK starts the sending and the box stays, to show the outcome later.
+// The contact part registers it; here a stand-in of that part does.
+TEST_F(MainScene, OkOnTheNoAddressQuestionStartsTheSendingAndTheBoxStays)
 {
     open();
     int sent = 0;
@@ -183,6 +213,7 @@ TEST_F(MainScene, APartRegistersWhatOkDoesForItsType)
     menu->messageBox().mostra(QStringLiteral("Inviare senza e-mail?"),
                               mainmenu::MessageBoxMain::Layout::DuePulsanti,
                               QStringLiteral("senzaEmail"));
+    app().advance(settled);
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     app().advance(1);
     EXPECT_EQ(sent, 1);
@@ -327,6 +358,70 @@ TEST_F(MainScene, HelpOrvanaAndThePanel)
     EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreFinestra });
 }
 
+TEST_F(MainScene, TheCurrentBatteryShowsTheWholeOfAThreeLineTitle)
+{
+    for (const QSize size : { phone, tallPhone, tablet }) {
+        // given the longest title of the catalogue as the current battery
+        Preferenze::setString(Pref::Last_Id_Concorso, QStringLiteral("1061"));
+        Preferenze::setString(Pref::Last_Des_Concorso, titoloPiuLungo);
+        start(QStringLiteral("Main"), size);
+        app().advance(0.5);
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+
+        // then its three lines are whole (year included) in a box between the logo and the panel
+        auto *label = w("LabelBatteriaSelezionata").as<engine::ui::Label>();
+        ASSERT_NE(label, nullptr);
+        if (size == phone) {
+            EXPECT_GT(label->contentHeight(), 2.5 * themeSize("fontNote")); // three lines
+        }
+        EXPECT_FALSE(label->overflows()) << name.toStdString();
+        const QRectF box = onScreen("RiquadroBatteria");
+        EXPECT_TRUE(box.contains(onScreen("LabelBatteriaSelezionata"))) << name.toStdString();
+        EXPECT_LE(box.bottom(), onScreen("WindowPanel").top()) << name.toStdString();
+        EXPECT_LE(onScreen("LogoMain").bottom(), box.top()) << name.toStdString();
+        app().screenshot(QStringLiteral("main-titolo-lungo-%1.png").arg(name));
+    }
+
+    // and the box the label had before cuts the title: the tester fails a test on that
+    start(QStringLiteral("Main"), phone);
+    app().advance(0.5);
+    w("LabelBatteriaSelezionata").setSize({ w("LabelBatteriaSelezionata").size().width(), 36 });
+    app().frames(1);
+    ASSERT_EQ(app().textOverflows().size(), 1);
+    EXPECT_TRUE(app().textOverflows()[0].contains(QStringLiteral("LabelBatteriaSelezionata")));
+    app().forgetTextOverflows();
+}
+
+TEST_F(MainScene, AMessageLongerThanTheScreenScrollsInABoxThatFitsIt)
+{
+    open();
+    MessageBoxMain &box = menu->messageBox();
+    box.Message1button(QStringLiteral("Informazioni"), QStringLiteral("Una riga."), false);
+    app().advance(0.5);
+    const double short_ = w("MessageBox").size().height();
+
+    // a text of forty paragraphs: the box reaches the screen's margins and its text scrolls
+    QStringList paragraphs;
+    for (int i = 1; i <= 40; ++i)
+        paragraphs << QStringLiteral("Paragrafo %1 del messaggio.").arg(i);
+    box.Message1button(QStringLiteral("Informazioni"), paragraphs.join(QStringLiteral("\n\n")),
+                       false);
+    app().advance(0.5);
+    auto *scroll = w("ScrollMessageBox").as<engine::ui::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->maxOffset(), 0);
+    EXPECT_GT(w("MessageBox").size().height(), short_);
+    EXPECT_NEAR(onScreen("MessageBox").top(), themeSize("screenMargin"), 1);
+    EXPECT_LT(w("BarraMessageBox").item()->property("barSize").toDouble(), 1);
+    scroll->scrollTo(scroll->maxOffset());
+    app().screenshot(QStringLiteral("main-messaggio-lungo.png"));
+
+    // the next message is read from its start
+    box.Message1button(QStringLiteral("Informazioni"), paragraphs.join(QStringLiteral("\n")),
+                       false);
+    EXPECT_DOUBLE_EQ(scroll->offset(), 0);
+}
+
 TEST_F(MainScene, AMissingMainDatabaseAsksToFreeSpace)
 {
     start(QStringLiteral("Startup")); // makes the state object of the run
@@ -343,6 +438,7 @@ TEST_F(MainScene, AMissingMainDatabaseAsksToFreeSpace)
         QStringLiteral("Database non trovato! E' necessario liberare spazio sul dispositivo"));
     EXPECT_FALSE(sounds().contains(g().SuonoErrore));
     EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("liberareS"));
+    app().advance(settled);
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     EXPECT_EQ(quits, 1);
 }

@@ -5,7 +5,8 @@
 #include <QtGlobal>
 
 // Collects the diagnostic log lines written while it lives (every category), so a test can
-// check the exact texts the system logs.
+// check the exact texts the system logs. The lines still go on to the handler before it (a scene
+// tester's, for one).
 class LogCapture {
 public:
     LogCapture()
@@ -31,10 +32,13 @@ private:
         static LogCapture *current = nullptr;
         return current;
     }
-    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
     {
-        if (active())
-            active()->captured.append(message);
+        if (!active())
+            return;
+        active()->captured.append(message);
+        if (active()->previous)
+            active()->previous(type, context, message);
     }
 
     QtMessageHandler previous = nullptr;

@@ -1,5 +1,6 @@
 #include "SceneTester.h"
 
+#include "ScreenChecks.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/WindowInput.h"
@@ -32,7 +33,25 @@ QString scratchFolder()
     static QTemporaryDir folder;
     return folder.path();
 }
+
+SceneTester *&currentTester()
+{
+    static SceneTester *tester = nullptr;
+    return tester;
+}
+
+const QString overflowWarning = QStringLiteral("Text overflows its box: ");
 } // namespace
+
+void SceneTester::onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    SceneTester *tester = currentTester();
+    if (tester && type == QtWarningMsg && text.startsWith(overflowWarning)
+        && !tester->overflows.contains(text))
+        tester->overflows.append(text);
+    if (tester && tester->previousHandler)
+        tester->previousHandler(type, context, text);
+}
 
 SceneTester::SceneTester(QSize windowSize)
 {
@@ -66,10 +85,15 @@ SceneTester::SceneTester(QSize windowSize)
     view->show();
     view->requestActivate();
     QCoreApplication::processEvents();
+    previousTester = std::exchange(currentTester(), this);
+    previousHandler = qInstallMessageHandler(&SceneTester::onMessage);
 }
 
 SceneTester::~SceneTester()
 {
+    look();
+    for (const QString &overflow : std::as_const(overflows))
+        ADD_FAILURE() << overflow.toStdString();
     for (const QString &warning : std::as_const(warnings))
         ADD_FAILURE() << "QML warning: " << warning.toStdString();
     for (const QString &missing : runtime->missingWidgets())
@@ -78,6 +102,8 @@ SceneTester::~SceneTester()
     runtime.reset();
     view.reset();
     QCoreApplication::processEvents();
+    qInstallMessageHandler(previousHandler);
+    currentTester() = previousTester;
 }
 
 bool SceneTester::load(const QString &scene)
@@ -102,6 +128,7 @@ void SceneTester::frames(int count, double dt)
 {
     for (int i = 0; i < count; ++i)
         frame(dt);
+    look();
 }
 
 void SceneTester::advance(double seconds)
@@ -112,6 +139,24 @@ void SceneTester::advance(double seconds)
         const double dt = left < step + 1e-9 ? left : step;
         frame(dt);
         left -= dt;
+    }
+    look();
+}
+
+void SceneTester::look()
+{
+    QQuickItem *scene = runtime ? runtime->scenes().root().item() : nullptr;
+    if (!scene)
+        return;
+    screenChecks::settleLabels(scene);
+    screenChecks::reportTextOverflows(scene);
+    const QStringList found = screenChecks::outsideScreen(scene, view->size());
+    for (const QString &widget : found) {
+        if (outside.contains(widget))
+            continue;
+        outside.append(widget);
+        ADD_FAILURE() << "A widget on screen lies outside the window (" << view->width() << "×"
+                      << view->height() << "): " << widget.toStdString();
     }
 }
 
@@ -135,6 +180,7 @@ bool SceneTester::click(const QString &nameOrPath)
 
 bool SceneTester::click(const engine::Widget &widget)
 {
+    look();
     const bool tapped = engine::windowInput::tap(view.get(), widget);
     if (!tapped)
         ADD_FAILURE() << "tap on a widget that is not on screen: " << widget.name().toStdString();
@@ -230,6 +276,7 @@ QString SceneTester::screenshotFolder()
 QImage SceneTester::screenshot(const QString &fileName)
 {
     QCoreApplication::processEvents();
+    look();
     const QImage image = view->grabWindow();
     if (!fileName.isEmpty())
         image.save(screenshotFolder() + QLatin1Char('/') + fileName);

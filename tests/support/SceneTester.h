@@ -14,6 +14,9 @@
 // Runs scenes offscreen for a test: a real window with the software renderer, the engine with
 // recording services (audio, browser, a fixed clock) and the virtual clock. Frames run only when
 // the test asks; each one first handles pending Qt events (network replies, deferred deletes).
+// Whenever the test has run frames, taps or takes a screenshot, the tester looks at the screen:
+// a widget on screen outside the window fails the test, and so does a label whose text
+// overflows its box (the label's warning in the log), like a QML warning.
 //
 //   SceneTester tester;
 //   mainmenu::registerScene(tester.registry());
@@ -66,6 +69,13 @@ public:
     const QStringList &qmlWarnings() const { return warnings; }
     void forgetQmlWarnings() { warnings.clear(); }
 
+    // The labels that reported text overflowing its box; a scene test fails on any that is still
+    // here when the tester ends.
+    const QStringList &textOverflows() const { return overflows; }
+    void forgetTextOverflows() { overflows.clear(); }
+    // Looks at the screen now (widgets outside the window, labels that overflow).
+    void look();
+
     // The window as drawn now; also saved to `fileName` under the test output folder when given.
     QImage screenshot(const QString &fileName = {});
     // Where screenshots go: $BORAVIA_BIN_DIR/../screenshots, or the working folder.
@@ -78,4 +88,9 @@ private:
     std::unique_ptr<QQuickWindow> view;
     std::unique_ptr<engine::Engine> runtime;
     QStringList warnings;
+    QStringList overflows;
+    QStringList outside;
+    QtMessageHandler previousHandler = nullptr;
+    SceneTester *previousTester = nullptr;
+    static void onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text);
 };

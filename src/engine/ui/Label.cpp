@@ -1,10 +1,14 @@
 #include "engine/ui/Label.h"
 
+#include "engine/log/Categories.h"
+#include "engine/ui/Children.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/ScrollView.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextOption>
+#include <QtMath>
 
 namespace engine::ui {
 
@@ -81,25 +85,30 @@ void Label::ensureLayout() const
     document.setTextWidth(wraps && width() > 0 ? width() : -1);
 }
 
-void Label::updatePolish()
+void Label::settle()
 {
     ensureLayout();
     setImplicitWidth(document.idealWidth());
     setImplicitHeight(document.size().height());
 }
 
+void Label::updatePolish()
+{
+    settle();
+}
+
 void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     Node::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width()) {
-        stale = true;
-        polish();
-    }
-    update();
+    if (newGeometry.width() != oldGeometry.width())
+        relayout(); // the lines wrap at the width
+    else
+        update();
 }
 
 qreal Label::contentHeight() const
 {
+    ensureLayout();
     return document.size().height();
 }
 
@@ -133,8 +142,43 @@ QString Label::plainText() const
     return stripMarkup(markup);
 }
 
+bool Label::overflows() const
+{
+    if (markup.isEmpty())
+        return false;
+    for (const QQuickItem *at = parentItem(); at; at = at->parentItem())
+        if (qobject_cast<const ScrollView *>(at))
+            return false;
+    ensureLayout();
+    constexpr qreal tolerance = 0.5;
+    return document.size().height() > height() + tolerance
+        || document.idealWidth() > width() + tolerance;
+}
+
+void Label::reportOverflow()
+{
+    if (!overflows()) {
+        reportedOverflow.clear();
+        return;
+    }
+    const QString box = QStringLiteral("%1 x %2").arg(width()).arg(height());
+    const QString key = box + QLatin1Char('|') + markup;
+    if (key == reportedOverflow)
+        return;
+    reportedOverflow = key;
+    // One pass of arg() over strings: a text holding "%1" stays as it is.
+    qCWarning(lcUi).noquote()
+        << QStringLiteral("Text overflows its box: %1 needs %2, has %3: \"%4\"")
+               .arg(widgetPath(this),
+                    QStringLiteral("%1 x %2")
+                        .arg(qCeil(document.idealWidth()))
+                        .arg(qCeil(document.size().height())),
+                    box, plainText().left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+}
+
 void Label::paint(QPainter *painter)
 {
+    reportOverflow();
     ensureLayout();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);

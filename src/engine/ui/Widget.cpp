@@ -41,15 +41,6 @@ QQuickItem *firstNamed(QQuickItem *item, const QString &name)
     return nullptr;
 }
 
-QQuickItem *childNamed(QQuickItem *item, const QString &name)
-{
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-    }
-    return nullptr;
-}
 } // namespace
 
 Widget::Widget(QQuickItem *item)
@@ -72,12 +63,10 @@ Widget Widget::find(const QString &nameOrPath) const
 {
     if (!ref || nameOrPath.isEmpty())
         return {};
-    if (!nameOrPath.contains(QLatin1Char('/')))
-        return Widget(firstNamed(ref, nameOrPath));
     QQuickItem *at = ref;
     const QStringList parts = nameOrPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
-        at = childNamed(at, part);
+        at = firstNamed(at, part);
         if (!at)
             return {};
     }
