@@ -7,6 +7,7 @@
 #include "banks/Texts.h"
 #include "core/Names.h"
 #include "core/Preferences.h"
+#include "engine/scene/WindowInput.h"
 #include "engine/ui/Window.h"
 #include "mainmenu/MenuMain.h"
 
@@ -562,3 +563,107 @@ TEST_F(BanksScene, TheGuideFromTheMainScreenHasNoNoticeAndClosesAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Taps a window point twice, `gap` seconds apart, as a quick double tap does.
+void doubleTap(SceneTester &app, const QPointF &at, double gap)
+{
+    engine::windowInput::tap(&app.window(), at);
+    app.advance(gap);
+    engine::windowInput::tap(&app.window(), at);
+}
+
+} // namespace
+
+TEST_F(BanksScene, ADoubleTapOnACompetitionOpensItsYearsAndGoesNoFurther)
+{
+    open();
+    toSummary(QStringLiteral("ENT01"), QStringLiteral("Vigile del fuoco"));
+    press("BackMessageBat_Anno");
+    app().advance(0.6);
+    ASSERT_TRUE(shown(QStringLiteral("MessageBat_Concorso")));
+
+    // the second competition's row lies where the year list shows its first year
+    const QPointF riga = engine::windowInput::centreOf(
+        row(QStringLiteral("GridConcorso"), QStringLiteral("Agente della Polizia di Stato"))
+            .find(QStringLiteral("Button")));
+    doubleTap(app(), riga, 0.15);
+    app().advance(0.6);
+
+    EXPECT_TRUE(shown(QStringLiteral("MessageBat_Anno")));
+    EXPECT_EQ(rowNames(QStringLiteral("GridAnno")), (QStringList { "1021", "1022" }));
+    EXPECT_FALSE(shown(QStringLiteral("MessageBat_Riepilogo")));
+}
+
+TEST_F(BanksScene, TheWindowThatReplacesAnotherIsDrawnWholeOverItWhileTheOldOneCloses)
+{
+    open();
+    press("ApreBatterie");
+    app().advance(0.6);
+    press("ApreMessageBat_Selez");
+    app().advance(0.6);
+
+    struct Step {
+        const char *from, *to, *shot;
+        std::function<void()> go;
+    };
+    const Step steps[] = {
+        { "MessageBat_Selez", "MessageBat_Ente", "selez_ente",
+          [&] { press("ApreMessageBat_Ente"); } },
+        { "MessageBat_Ente", "MessageBat_Concorso", "ente_concorso",
+          [&] { tap(QStringLiteral("GridEnte"), QStringLiteral("ENT01")); } },
+        { "MessageBat_Concorso", "MessageBat_Anno", "concorso_anno",
+          [&] { tap(QStringLiteral("GridConcorso"), QStringLiteral("Vigile del fuoco")); } },
+        { "MessageBat_Anno", "MessageBat_Riepilogo", "anno_riepilogo",
+          [&] { tap(QStringLiteral("GridAnno"), QStringLiteral("1011")); } },
+    };
+    for (const Step &step : steps) {
+        step.go();
+        app().advance(0.1); // halfway through the change
+        const Widget from = w(QString::fromLatin1(step.from));
+        const Widget to = w(QString::fromLatin1(step.to));
+        EXPECT_TRUE(from.isActive()) << step.from; // still going, beneath
+        EXPECT_GT(to.depth(), from.depth()) << step.to;
+        EXPECT_DOUBLE_EQ(to.item()->opacity(), 1.0) << step.to; // whole, nothing shows through
+        EXPECT_TRUE(from.as<engine::ui::Window>()->isCovered()) << step.from;
+        EXPECT_FALSE(from.find(QStringLiteral("Copre")).isActive()) << step.from; // dimmed once
+        EXPECT_TRUE(to.find(QStringLiteral("Copre")).isActiveInHierarchy()) << step.to;
+        app().screenshot(QStringLiteral("banks_cambio_%1.png").arg(QLatin1String(step.shot)));
+        app().advance(0.5);
+        EXPECT_FALSE(from.isActive()) << step.from;
+        EXPECT_TRUE(to.isActive()) << step.to;
+    }
+}
+
+TEST_F(BanksScene, TheKindDialogOpensWithItsOwnSoundAndTheBatteryWindowGoesQuietly)
+{
+    open();
+    press("ApreBatterie");
+    app().advance(0.6);
+    app().audio().clear();
+    const auto *batterie = w(QStringLiteral("MessageBatterie")).as<engine::ui::Window>();
+
+    // from the battery window: the window-open sound only, no closing animation
+    press("ApreMessageBat_Selez");
+    EXPECT_EQ(app().audio().clipsPlayed(), QList<QString> { g().SuonoApreFinestra });
+    EXPECT_NE(batterie->lastTrigger(), QStringLiteral("Chiudi"));
+    app().advance(0.45);
+    EXPECT_TRUE(shown(QStringLiteral("MessageBatterie")));
+    app().advance(0.1);
+    EXPECT_FALSE(shown(QStringLiteral("MessageBatterie")));
+    EXPECT_TRUE(menu->finestre().flagBackButton());
+
+    // back from the body list and from the name dialog, through the kind dialog: the same
+    for (const char *forward : { "ApreMessageBat_Ente", "ApreMessageBat_Nome" }) {
+        press(forward);
+        app().advance(0.6);
+        app().audio().clear();
+        press(forward == QLatin1String("ApreMessageBat_Ente") ? "BackMessageBat_Ente"
+                                                              : "BackMessageBat_Nome");
+        app().advance(0.6);
+        EXPECT_EQ(app().audio().clipsPlayed(), QList<QString> { g().SuonoApreFinestra }) << forward;
+        EXPECT_NE(batterie->lastTrigger(), QStringLiteral("Chiudi")) << forward;
+        EXPECT_TRUE(shown(QStringLiteral("MessageBat_Selez"))) << forward;
+    }
+}
