@@ -287,7 +287,15 @@ void NewBattery::PremiPulsanteAvanti()
 
 void NewBattery::mostra(const QString &name, bool visibile)
 {
-    widget(name).setActive(visibile);
+    const Widget shown = widget(name);
+    if (name == QLatin1String("Clessidra")) {
+        // While the request waits the hourglass shades the screen behind the summary, not the
+        // summary itself: its download label and its guide button stay in sight and in reach.
+        if (!clessidraDepth)
+            clessidraDepth = shown.depth();
+        shown.setDepth(visibile ? widget(window::summary).depth() - 1 : *clessidraDepth);
+    }
+    shown.setActive(visibile);
 }
 
 void NewBattery::barra(double valore)

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace banks {
 
@@ -69,6 +70,7 @@ private:
 
     core::Config config;
     std::unique_ptr<DownloadPass> pass;
+    std::optional<int> clessidraDepth; // the hourglass's own depth, above every window
 };
 
 } // namespace banks

@@ -1,6 +1,7 @@
 // The question-bank windows of the main screen, offscreen on the virtual clock, against the
 // real server on loopback (real content) and real files.
 #include "AppScene.h"
+#include "ScriptedServer.h"
 #include "ServerProcess.h"
 #include "Synthetic.h"
 #include "banks/BatteryRegistry.h"
@@ -666,4 +667,64 @@ TEST_F(BanksScene, TheKindDialogOpensWithItsOwnSoundAndTheBatteryWindowGoesQuiet
         EXPECT_NE(batterie->lastTrigger(), QStringLiteral("Chiudi")) << forward;
         EXPECT_TRUE(shown(QStringLiteral("MessageBat_Selez"))) << forward;
     }
+}
+
+namespace {
+
+// The item drawn on top at a window point: among siblings the higher z, then the later one.
+QQuickItem *topmostAt(QQuickItem *item, const QPointF &point)
+{
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isVisible())
+            continue;
+        if (QQuickItem *found = topmostAt(*child, point))
+            return found;
+    }
+    const QPointF local = item->mapFromScene(point);
+    const bool draws = item->flags().testFlag(QQuickItem::ItemHasContents);
+    return draws && item->contains(local) ? item : nullptr;
+}
+
+bool inside(const QQuickItem *item, const QString &ancestor)
+{
+    for (; item; item = item->parentItem())
+        if (item->objectName() == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(BanksScene, WhileTheRequestWaitsTheGuideAndTheDownloadLabelStayInReach)
+{
+    // a download endpoint that never answers
+    ScriptedServer silent;
+    pointAt(server->port(), silent.port());
+    open();
+    toSummary(QStringLiteral("ENT01"), QStringLiteral("Vigile del fuoco"), QStringLiteral("1011"));
+    press("ScaricaConcorso");
+    app().frames(3);
+    ASSERT_TRUE(shown(QStringLiteral("Clessidra")));
+    ASSERT_TRUE(shown(QStringLiteral("Download")));
+
+    // the hourglass shades the screen but neither the download label nor the guide's button
+    for (const char *name : { "Download", "PulsanteConsigli" }) {
+        const QPointF centre = engine::windowInput::centreOf(w(QString::fromLatin1(name)));
+        EXPECT_TRUE(
+            inside(topmostAt(app().window().contentItem(), centre), QString::fromLatin1(name)))
+            << name;
+    }
+    app().screenshot(QStringLiteral("banks_07b_richiesta_in_attesa.png"));
+    press("ApreMessageBat_Descrizione");
+    app().advance(0.6);
+    EXPECT_TRUE(shown(QStringLiteral("MessageBat_Descrizione")));
+
+    // and the guide's scroll bar is drawn: a thumb shorter than the track, at the top
+    const Widget bar = w(QStringLiteral("VerticalScrollDes"));
+    EXPECT_LT(bar.item()->property("barSize").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(bar.value(), 0);
+    app().screenshot(QStringLiteral("banks_08b_guida_in_attesa.png"));
 }
