@@ -271,6 +271,7 @@ void NewBattery::ScaricaConcorso()
         request.idConcorso = Temp_Id_Concorso;
         request.descrizione = Last_Des_Concorso;
     }
+    registrata = false;
     menu.start(pass->run(std::move(request)));
 }
 
@@ -325,6 +326,7 @@ void NewBattery::schermoAcceso(bool sempre)
 
 void NewBattery::batteriaCorrente(const CurrentBattery &)
 {
+    registrata = true;
     menu.leggiBatteriaCorrente();
 }
 
@@ -341,6 +343,9 @@ void NewBattery::suonoSuperato()
 void NewBattery::unitaFinite()
 {
     Downloaded = true;
+    // The flow goes on the same way after a failed request; the caption says how it went.
+    widget(QStringLiteral("PulsanteAvanti"))
+        .setText(registrata ? texts::avantiScaricata : texts::avantiNonRiuscito);
     menu.hook(QStringLiteral("ResetSelezioneMateria"));
     widget(QStringLiteral("TxtNome")).setInputText(QStringLiteral("mia batteria quiz"), false);
 }

@@ -70,6 +70,7 @@ private:
 
     core::Config config;
     std::unique_ptr<DownloadPass> pass;
+    bool registrata = false; // the pass running or ended registered a battery
     std::optional<int> clessidraDepth; // the hourglass's own depth, above every window
 };
 

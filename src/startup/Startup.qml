@@ -95,6 +95,13 @@ Node {
         y: parent.height * 0.66 + 28
         color: Theme.progress
         trackColor: Theme.glassLight
+        // While the document's size is unknown the bar cannot fill: this segment sweeps it.
+        Sprite {
+            objectName: "Scorrimento"
+            width: parent.width * 0.3; height: parent.height
+            radius: height / 2
+            color: Theme.progress
+        }
         Label {
             x: -20; y: -40; width: parent.width + 40; height: 30
             alignment: Label.Center

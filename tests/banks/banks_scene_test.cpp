@@ -250,6 +250,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     EXPECT_FALSE(shown(QStringLiteral("PulsanteConsigli")));
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     EXPECT_FALSE(app().device().keepAwake());
+    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiScaricata);
     shot("09_scaricata");
     const auto list = registered();
     ASSERT_EQ(list.size(), 1);
@@ -333,12 +334,19 @@ TEST_F(BanksScene, AFailedRequestShowsItsErrorAndRegistersNothing)
     toSummary(QStringLiteral("ENT01"), QStringLiteral("Vigile del fuoco"), QStringLiteral("1011"));
     press("ScaricaConcorso");
     ASSERT_TRUE(frameUntil([&] { return shown(QStringLiteral("MessageBox")); }));
-    EXPECT_TRUE(boxText().startsWith(QStringLiteral("Errore! ")));
-    EXPECT_GT(boxText().size(), 8);
+    EXPECT_EQ(boxText(), QStringLiteral("Errore! Il server ha rifiutato la connessione"));
     shot("13_errore");
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QString());
+
+    // the flow goes on to its next step, whose button says the download did not succeed
+    EXPECT_TRUE(shown(QStringLiteral("PulsanteAvanti")));
+    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiNonRiuscito);
+    app().advance(settled);
+    press("MessaggioOk");
+    app().advance(0.6);
+    shot("13b_errore_avanti");
 }
 
 TEST_F(BanksScene, WithoutConnectionNothingStarts)

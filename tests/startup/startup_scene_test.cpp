@@ -80,6 +80,13 @@ TEST_F(StartupScene, ASlowConfigurationStepHoldsTheScreenUntilItEnds)
     EXPECT_TRUE(shown("ProgressBar")); // shown after 1 s while the step runs
     EXPECT_FALSE(shown("Presenta"));
     app().screenshot(QStringLiteral("startup-aggiornamento.png"));
+    // nothing has arrived, so nothing fills the bar: its segment sweeps it meanwhile
+    const engine::Widget segmento = app().find(QStringLiteral("ProgressBar/Scorrimento"));
+    EXPECT_TRUE(segmento.isActiveInHierarchy());
+    EXPECT_DOUBLE_EQ(app().find(QStringLiteral("ProgressBar")).value(), 0);
+    const double prima = segmento.localPosition().x();
+    app().advance(Upgrade::periodoScorrimento / 2);
+    EXPECT_GT(std::abs(segmento.localPosition().x() - prima), 0.2);
 
     // frames of 1/20 s keep the test quick; the rules do not depend on the frame length
     while (now() < 10.0)
