@@ -9,6 +9,7 @@
 #include "core/Names.h"
 #include "core/Preferences.h"
 #include "engine/scene/WindowInput.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Window.h"
 #include "mainmenu/MenuMain.h"
 
@@ -49,9 +50,9 @@ protected:
         core::Config::setCurrent(config);
     }
 
-    mainmenu::MenuMain &open()
+    mainmenu::MenuMain &open(QSize size = phone)
     {
-        start(QStringLiteral("Main"));
+        start(QStringLiteral("Main"), size);
         menu = app().engine().scenes().controller<mainmenu::MenuMain>();
         EXPECT_NE(menu, nullptr);
         app().frames(3);
@@ -736,3 +737,88 @@ TEST_F(BanksScene, WhileTheRequestWaitsTheGuideAndTheDownloadLabelStayInReach)
     EXPECT_DOUBLE_EQ(bar.value(), 0);
     app().screenshot(QStringLiteral("banks_08b_guida_in_attesa.png"));
 }
+
+// Every key screen of the question banks on the three kinds of screen: the scene tester fails
+// the test on a widget outside the window or a text cut by its box, so walking through them is
+// the check; the screenshots are for the eye.
+class ScreensFit : public BanksScene, public ::testing::WithParamInterface<QSize> {
+protected:
+    void look(const char *name)
+    {
+        app().screenshot(QStringLiteral("fit_%1x%2_%3.png")
+                             .arg(GetParam().width())
+                             .arg(GetParam().height())
+                             .arg(QLatin1String(name)));
+    }
+};
+
+TEST_P(ScreensFit, EveryWindowOfTheBanksShowsItsTextsWholeInsideTheScreen)
+{
+    // given the battery with the longest title of the catalogue, and a download endpoint that
+    // never answers (a download waiting)
+    const QString titolo = QStringLiteral(
+        "Concorso per Agente del Corpo di Polizia Penitenziaria - Ministero della Giustizia 2021");
+    addBattery(QStringLiteral("1061"), titolo, 3);
+    CurrentBattery { QStringLiteral("1061"), titolo }.save();
+    ScriptedServer silent;
+    pointAt(server->port(), silent.port());
+    open(GetParam());
+    app().advance(0.5);
+    look("01_main");
+
+    press("HelpBatteria");
+    app().advance(0.5);
+    look("02_aiuto");
+    press("MessaggioOk");
+    app().advance(0.6);
+
+    press("ApreBatterie");
+    app().advance(0.6);
+    look("03_batterie");
+    tap(QStringLiteral("GridBatteria"), QStringLiteral("1061"), "ButtonRemove");
+    app().advance(0.5);
+    auto *scroll = w(QStringLiteral("ScrollMessageBox")).as<engine::ui::ScrollView>();
+    EXPECT_DOUBLE_EQ(scroll->maxOffset(), 0); // the whole prompt, no scrolling needed
+    look("04_elimina_1");
+    press("MessaggioOk");
+    app().advance(0.7 + 0.5);
+    look("05_elimina_2");
+    press("MessaggioAnnulla");
+    app().advance(0.6);
+
+    press("ApreMessageBat_Selez");
+    app().advance(0.6);
+    look("06_selez");
+    press("ApreMessageBat_Ente");
+    app().advance(0.6);
+    look("07_ente");
+    tap(QStringLiteral("GridEnte"), QStringLiteral("ENT03"));
+    app().advance(0.6);
+    look("08_concorso");
+    tap(QStringLiteral("GridConcorso"), QStringLiteral("Agente di Polizia Penitenziaria"));
+    app().advance(0.6);
+    EXPECT_EQ(rowNames(QStringLiteral("GridAnno")), QStringList { "1062" });
+    look("09_anno");
+    tap(QStringLiteral("GridAnno"), QStringLiteral("1062"));
+    app().advance(0.6);
+    look("10_riepilogo");
+    press("ScaricaConcorso");
+    app().advance(0.5);
+    ASSERT_TRUE(shown(QStringLiteral("Download")));
+    look("11_download");
+    press("ApreMessageBat_Descrizione");
+    app().advance(0.6);
+    look("12_guida");
+    press("BackMessageBat_Descrizione");
+    app().advance(0.6);
+    EXPECT_TRUE(shown(QStringLiteral("MessageBat_Riepilogo")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensFit,
+                         ::testing::Values(AppScene::phone, AppScene::tallPhone, AppScene::tablet),
+                         [](const auto &info) {
+                             return QStringLiteral("%1x%2")
+                                 .arg(info.param.width())
+                                 .arg(info.param.height())
+                                 .toStdString();
+                         });
