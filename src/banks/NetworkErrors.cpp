@@ -1,5 +1,7 @@
 #include "banks/NetworkErrors.h"
 
+#include "engine/services/RequestLimits.h"
+
 namespace banks {
 
 QString networkErrorText(const QString &error, int httpStatus)
@@ -9,8 +11,11 @@ QString networkErrorText(const QString &error, int httpStatus)
     const auto says = [&error](const char *words) {
         return error.contains(QLatin1String(words), Qt::CaseInsensitive);
     };
-    if (says("timed out"))
+    // The network's own limits already read in Italian; the deadline is said more plainly.
+    if (error == engine::requestErrors::timedOut || says("timed out"))
         return QStringLiteral("Il server non ha risposto in tempo");
+    if (error == engine::requestErrors::tooLarge)
+        return error;
     if (says("refused"))
         return QStringLiteral("Il server ha rifiutato la connessione");
     if (says("host") && says("not found"))

@@ -21,9 +21,6 @@ using namespace banks;
 
 namespace {
 
-// A window just shown takes taps once it has settled, as a person's next tap comes.
-constexpr double settled = engine::ui::Window::tapGuardSeconds;
-
 class BanksScene : public AppScene {
 protected:
     void SetUp() override
@@ -344,7 +341,6 @@ TEST_F(BanksScene, AFailedRequestShowsItsErrorAndRegistersNothing)
     // the flow goes on to its next step, whose button says the download did not succeed
     EXPECT_TRUE(shown(QStringLiteral("PulsanteAvanti")));
     EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiNonRiuscito);
-    app().advance(settled);
     press("MessaggioOk");
     app().advance(0.6);
     shot("13b_errore_avanti");
@@ -451,19 +447,19 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
 
     // the other battery: two confirmations, the second one red
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1021"), "ButtonRemove");
-    app().advance(settled);
+    app().frames(2);
     EXPECT_EQ(boxText(), texts::confermaElimina(QStringLiteral("Agenti 2022")));
     EXPECT_TRUE(shown(QStringLiteral("ButtonAnnulla")));
     shot("16_elimina_1");
     press("MessaggioOk");
-    app().advance(0.7 + settled);
+    app().advance(0.8);
     EXPECT_EQ(boxText(), texts::confermaElimina2);
     EXPECT_EQ(w(QStringLiteral("MessageBox")).find(QStringLiteral("Windows")).color(),
               QColor::fromRgbF(0.8, 0, 0, 1));
     EXPECT_TRUE(app().audio().clipsPlayed().contains(g().SuonoErrore));
     shot("17_elimina_2");
     press("MessaggioOk");
-    app().advance(0.7 + settled);
+    app().advance(0.8);
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1021"))));
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), QStringList { "1011" });
     EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
@@ -474,18 +470,16 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
 
     // Annulla abandons a deletion
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
-    app().advance(settled);
     press("MessaggioAnnulla");
     app().advance(1.5);
     EXPECT_TRUE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
 
     // the current battery: none is current afterwards
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
-    app().advance(settled);
     press("MessaggioOk");
-    app().advance(0.7 + settled);
+    app().advance(0.8);
     press("MessaggioOk");
-    app().advance(0.7 + settled);
+    app().advance(0.8);
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QString());
@@ -501,9 +495,8 @@ TEST_F(BanksScene, TheScreenCanGoWhileTheRedBoxWaits)
     press("ApreBatterie");
     app().advance(0.6);
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
-    app().advance(settled);
     press("MessaggioOk");
-    app().advance(0.7 + settled);
+    app().advance(0.8);
     ASSERT_EQ(boxText(), texts::confermaElimina2);
 
     ASSERT_TRUE(app().load(QStringLiteral("Main")));
@@ -517,9 +510,8 @@ TEST_F(BanksScene, TheScreenCanGoWhileTheRedBoxWaits)
     press("ApreBatterie");
     app().advance(0.6);
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
-    app().advance(settled);
     press("MessaggioOk");
-    app().advance(0.7 + settled);
+    app().advance(0.8);
     EXPECT_EQ(boxText(), texts::confermaElimina2);
 }
 

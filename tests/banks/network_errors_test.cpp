@@ -4,6 +4,7 @@
 #include "ServerProcess.h"
 #include "banks/NetworkErrors.h"
 #include "engine/services/QtNetwork.h"
+#include "engine/services/RequestLimits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -63,7 +64,8 @@ private:
 // The failure of one request, once it has come.
 engine::Request fetch(engine::Network &network, const QUrl &url)
 {
-    engine::Request reply = network.get(url);
+    // no answer within 0.4 s is a timeout
+    engine::Request reply = network.get(url, engine::RequestLimits { 400, 1 << 20 });
     QTimer wake;
     wake.start(2);
     QElapsedTimer real;
@@ -88,7 +90,7 @@ TEST(NetworkErrors, EachFailureOfARealRequestReadsAsAShortItalianSentence)
     Failing<httplib::SSLServer> secure(
         tls.filePath(QStringLiteral("boravia-local.pem")).toLocal8Bit().constData(),
         tls.filePath(QStringLiteral("boravia-local.key")).toLocal8Bit().constData());
-    engine::QtNetwork network({ 400, {} }); // no answer within 0.4 s is a timeout
+    engine::QtNetwork network;
 
     struct Case {
         const char *what;
@@ -118,6 +120,8 @@ TEST(NetworkErrors, EachFailureOfARealRequestReadsAsAShortItalianSentence)
 
 TEST(NetworkErrors, AnErrorOfNoKnownKindStillReadsInItalian)
 {
+    EXPECT_EQ(networkErrorText(engine::requestErrors::tooLarge, 0),
+              engine::requestErrors::tooLarge);
     EXPECT_EQ(networkErrorText(QStringLiteral("Network unreachable"), 0),
               QStringLiteral("Impossibile contattare il server"));
     EXPECT_EQ(

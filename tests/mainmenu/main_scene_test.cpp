@@ -2,7 +2,6 @@
 #include "core/Preferences.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Window.h"
 #include "mainmenu/MenuMain.h"
 #include "presentation/Theme.h"
 
@@ -13,9 +12,6 @@ using mainmenu::MessageBoxMain;
 using mainmenu::OkAction;
 using presentation::Theme;
 namespace Pref = core::Pref;
-
-// A window just shown takes taps once it has settled, as a person's next tap comes.
-constexpr double settled = engine::ui::Window::tapGuardSeconds;
 
 class MainScene : public AppScene {
 protected:
@@ -131,7 +127,7 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     EXPECT_EQ(w("MessageBoxText").text(),
               QStringLiteral("Selezionare la batteria quiz con cui ci si vuole esercitare."));
     EXPECT_FALSE(shown("ButtonAnnulla"));
-    app().advance(settled);
+    app().frames(2);
     EXPECT_EQ(scene(), QStringLiteral("Main"));
     EXPECT_TRUE(sounds().isEmpty());
     press("MessaggioOk");
@@ -143,7 +139,7 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     EXPECT_TRUE(shown("Clessidra"));
     app().frame();
     ASSERT_EQ(scene(), QStringLiteral("MenuQuiz"));
-    EXPECT_EQ(app().find(QStringLiteral("Titolo")).text(), QStringLiteral("Statistiche"));
+    EXPECT_TRUE(app().find(QStringLiteral("WindowStat")).isActive());
 
     Preferenze::setString(Pref::Last_Id_Concorso, QStringLiteral("1011"));
     Preferenze::setString(Pref::Last_Des_Concorso, QStringLiteral("Comune di Roma - Agenti 2024"));
@@ -158,8 +154,11 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     ASSERT_EQ(scene(), QStringLiteral("MenuQuiz"));
     EXPECT_EQ(app().find(QStringLiteral("LabelBatteria")).text(),
               QStringLiteral("Comune di Roma - Agenti 2024"));
+    // The battery has no file on this device: the quiz menu says so, and OK goes back.
+    app().advance(0.3);
     app().screenshot(QStringLiteral("menuquiz.png"));
-    ASSERT_TRUE(app().click(QStringLiteral("TornaAlMenu")));
+    EXPECT_TRUE(app().find(QStringLiteral("MessageBox")).isActive());
+    ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     app().frame();
     EXPECT_EQ(scene(), QStringLiteral("Main"));
 }
@@ -184,7 +183,6 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
         menu->messageBox().mostra(QStringLiteral("Testo"), MessageBoxMain::Layout::DuePulsanti,
                                   QString::fromLatin1(c.tipo), MessageBoxMain::Look::Danger);
         EXPECT_NE(w("Windows").color().rgba(), QColor(Qt::white).rgba());
-        app().advance(settled);
 
         ASSERT_TRUE(app().click(QStringLiteral("ButtonOk"))) << c.tipo;
         EXPECT_EQ(quits, c.quits ? 1 : 0) << c.tipo;
@@ -213,7 +211,6 @@ TEST_F(MainScene, OkOnTheNoAddressQuestionStartsTheSendingAndTheBoxStays)
     menu->messageBox().mostra(QStringLiteral("Inviare senza e-mail?"),
                               mainmenu::MessageBoxMain::Layout::DuePulsanti,
                               QStringLiteral("senzaEmail"));
-    app().advance(settled);
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     app().advance(1);
     EXPECT_EQ(sent, 1);
@@ -385,10 +382,12 @@ TEST_F(MainScene, TheCurrentBatteryShowsTheWholeOfAThreeLineTitle)
     // and the box the label had before cuts the title: the tester fails a test on that
     start(QStringLiteral("Main"), phone);
     app().advance(0.5);
-    w("LabelBatteriaSelezionata").setSize({ w("LabelBatteriaSelezionata").size().width(), 36 });
+    const QSizeF whole = w("LabelBatteriaSelezionata").size();
+    w("LabelBatteriaSelezionata").setSize({ whole.width(), 36 });
     app().frames(1);
     ASSERT_EQ(app().textOverflows().size(), 1);
     EXPECT_TRUE(app().textOverflows()[0].contains(QStringLiteral("LabelBatteriaSelezionata")));
+    w("LabelBatteriaSelezionata").setSize(whole);
     app().forgetTextOverflows();
 }
 
@@ -438,7 +437,6 @@ TEST_F(MainScene, AMissingMainDatabaseAsksToFreeSpace)
         QStringLiteral("Database non trovato! E' necessario liberare spazio sul dispositivo"));
     EXPECT_FALSE(sounds().contains(g().SuonoErrore));
     EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("liberareS"));
-    app().advance(settled);
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     EXPECT_EQ(quits, 1);
 }

@@ -5,8 +5,7 @@
 #include <QtGlobal>
 
 // Collects the diagnostic log lines written while it lives (every category), so a test can
-// check the exact texts the system logs. The lines still go on to the handler before it (a scene
-// tester's, for one).
+// check the exact texts the system logs.
 class LogCapture {
 public:
     LogCapture()
@@ -32,13 +31,10 @@ private:
         static LogCapture *current = nullptr;
         return current;
     }
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
     {
-        if (!active())
-            return;
-        active()->captured.append(message);
-        if (active()->previous)
-            active()->previous(type, context, message);
+        if (active())
+            active()->captured.append(message);
     }
 
     QtMessageHandler previous = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/WindowInput.h"
 #include "engine/services/QtNetwork.h"
+#include "engine/ui/Window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,30 +29,25 @@ void ensureApplication()
     new QGuiApplication(argc, argv);
 }
 
+// The application object of the scene tests (made here or by AppScene) goes at the end of the
+// run, before main() returns: left alive, what Qt holds for it is never released (fontconfig's
+// state among it, which LeakSanitizer then reports at every exit).
+class GuiApplicationEnd : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        delete qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    }
+};
+const auto *guiApplicationEnd = ::testing::AddGlobalTestEnvironment(new GuiApplicationEnd);
+
 QString scratchFolder()
 {
     static QTemporaryDir folder;
     return folder.path();
 }
 
-SceneTester *&currentTester()
-{
-    static SceneTester *tester = nullptr;
-    return tester;
-}
-
-const QString overflowWarning = QStringLiteral("Text overflows its box: ");
 } // namespace
-
-void SceneTester::onMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    SceneTester *tester = currentTester();
-    if (tester && type == QtWarningMsg && text.startsWith(overflowWarning)
-        && !tester->overflows.contains(text))
-        tester->overflows.append(text);
-    if (tester && tester->previousHandler)
-        tester->previousHandler(type, context, text);
-}
 
 SceneTester::SceneTester(QSize windowSize)
 {
@@ -85,8 +81,6 @@ SceneTester::SceneTester(QSize windowSize)
     view->show();
     view->requestActivate();
     QCoreApplication::processEvents();
-    previousTester = std::exchange(currentTester(), this);
-    previousHandler = qInstallMessageHandler(&SceneTester::onMessage);
 }
 
 SceneTester::~SceneTester()
@@ -102,8 +96,6 @@ SceneTester::~SceneTester()
     runtime.reset();
     view.reset();
     QCoreApplication::processEvents();
-    qInstallMessageHandler(previousHandler);
-    currentTester() = previousTester;
 }
 
 bool SceneTester::load(const QString &scene)
@@ -149,7 +141,9 @@ void SceneTester::look()
     if (!scene)
         return;
     screenChecks::settleLabels(scene);
-    screenChecks::reportTextOverflows(scene);
+    for (const QString &report : screenChecks::reportTextOverflows(scene))
+        if (!overflows.contains(report))
+            overflows.append(report);
     const QStringList found = screenChecks::outsideScreen(scene, view->size());
     for (const QString &widget : found) {
         if (outside.contains(widget))
@@ -180,6 +174,12 @@ bool SceneTester::click(const QString &nameOrPath)
 
 bool SceneTester::click(const engine::Widget &widget)
 {
+    // A person taps a window just shown over another once it has settled (a quicker tap, the
+    // second of a double tap, is lost: windowInput's taps show that).
+    for (double waited = 0; widget && !engine::ui::Window::tapsReach(widget.item())
+         && waited < engine::ui::Window::tapGuardSeconds;
+         waited += 1.0 / 60.0)
+        frame();
     look();
     const bool tapped = engine::windowInput::tap(view.get(), widget);
     if (!tapped)

@@ -27,7 +27,9 @@ void collect(QQuickItem *item, const QRectF &screen, QStringList &into)
     if (draws && qobject_cast<engine::ui::Node *>(item) && item->width() > 0
         && item->height() > 0) {
         const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        if (!screen.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(r))
+        // A backdrop that covers the whole window (a dimming cover) may reach past it.
+        const bool backdrop = r.contains(screen);
+        if (!backdrop && !screen.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(r))
             into.append(QStringLiteral("%1 at %2,%3 %4×%5")
                             .arg(engine::ui::widgetPath(item))
                             .arg(r.x())
@@ -68,10 +70,15 @@ void settleLabels(QQuickItem *sceneRoot)
         eachLabelOnScreen(sceneRoot, [](engine::ui::Label &label) { label.settle(); });
 }
 
-void reportTextOverflows(QQuickItem *sceneRoot)
+QStringList reportTextOverflows(QQuickItem *sceneRoot)
 {
+    QStringList reports;
     if (sceneRoot)
-        eachLabelOnScreen(sceneRoot, [](engine::ui::Label &label) { label.reportOverflow(); });
+        eachLabelOnScreen(sceneRoot, [&reports](engine::ui::Label &label) {
+            if (const QString report = label.reportOverflow(); !report.isEmpty())
+                reports.append(report);
+        });
+    return reports;
 }
 
 } // namespace screenChecks

@@ -17,7 +17,8 @@ QStringList outsideScreen(QQuickItem *sceneRoot, const QSizeF &window);
 // Lays out every label on screen now, as the next drawing would (their sizes are up to date).
 void settleLabels(QQuickItem *sceneRoot);
 
-// Has every label on screen report a text that overflows its box (the label logs it).
-void reportTextOverflows(QQuickItem *sceneRoot);
+// Has every label on screen report a text that overflows its box (the label logs it); the
+// reports.
+QStringList reportTextOverflows(QQuickItem *sceneRoot);
 
 } // namespace screenChecks

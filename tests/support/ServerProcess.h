@@ -72,13 +72,15 @@ public:
     };
 
     ServerProcess(const QString &dataDir, const QString &contentDir = fixture::contentDir(),
-                  std::optional<Tls> tls = std::nullopt, int readTimeoutSeconds = 5)
+                  std::optional<Tls> tls = std::nullopt, int readTimeoutSeconds = 5,
+                  const QStringList &moreArgs = {})
     {
         QStringList args { QStringLiteral("--content"),      contentDir,
                            QStringLiteral("--data"),         dataDir,
                            QStringLiteral("--listen"),       QStringLiteral("127.0.0.1:0"),
                            QStringLiteral("--config"),       fixture::configFile(),
                            QStringLiteral("--read-timeout"), QString::number(readTimeoutSeconds) };
+        args += moreArgs;
         if (tls)
             args << QStringLiteral("--cert") << tls->cert << QStringLiteral("--key") << tls->key;
         else

@@ -52,6 +52,8 @@ WindowFrame {
         y: 216; width: parent.width; height: 22
         color: Theme.success
         trackColor: Theme.hairline
+        // The bar's label is its child 1, as the download pass reads it: child 0 stands for the
+        // bar's own fill, which the progress bar draws itself.
         Node { }
         Label {
             x: 0; y: 28; width: parent.width; height: 24

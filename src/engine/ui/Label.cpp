@@ -100,14 +100,18 @@ void Label::updatePolish()
 void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     Node::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        relayout(); // the lines wrap at the width
-    else
-        update();
+    if (newGeometry.width() != oldGeometry.width()) {
+        stale = true;
+        polish();
+        // A wrapped text's height follows the width.
+        Q_EMIT layoutChanged();
+    }
+    update();
 }
 
 qreal Label::contentHeight() const
 {
+    // Asked by a binding right after a change: lay the text out now rather than at the polish.
     ensureLayout();
     return document.size().height();
 }
@@ -155,25 +159,27 @@ bool Label::overflows() const
         || document.idealWidth() > width() + tolerance;
 }
 
-void Label::reportOverflow()
+QString Label::reportOverflow()
 {
     if (!overflows()) {
         reportedOverflow.clear();
-        return;
+        return {};
     }
     const QString box = QStringLiteral("%1 x %2").arg(width()).arg(height());
-    const QString key = box + QLatin1Char('|') + markup;
-    if (key == reportedOverflow)
-        return;
-    reportedOverflow = key;
     // One pass of arg() over strings: a text holding "%1" stays as it is.
-    qCWarning(lcUi).noquote()
-        << QStringLiteral("Text overflows its box: %1 needs %2, has %3: \"%4\"")
-               .arg(widgetPath(this),
-                    QStringLiteral("%1 x %2")
-                        .arg(qCeil(document.idealWidth()))
-                        .arg(qCeil(document.size().height())),
-                    box, plainText().left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const QString report
+        = QStringLiteral("Text overflows its box: %1 needs %2, has %3: \"%4\"")
+              .arg(widgetPath(this),
+                   QStringLiteral("%1 x %2")
+                       .arg(qCeil(document.idealWidth()))
+                       .arg(qCeil(document.size().height())),
+                   box, plainText().left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const QString key = box + QLatin1Char('|') + markup;
+    if (key != reportedOverflow) {
+        reportedOverflow = key;
+        qCWarning(lcUi).noquote() << report;
+    }
+    return report;
 }
 
 void Label::paint(QPainter *painter)

@@ -57,9 +57,9 @@ public:
     // The laid-out text is taller or wider than the label's box, so part of it is cut. A label
     // inside a scroll view never overflows: its text scrolls.
     bool overflows() const;
-    // Logs a warning when the text overflows, once for each text and box size; a label does it
-    // itself whenever it is drawn.
-    void reportOverflow();
+    // Logs a warning when the text overflows, once for each text and box size, and returns it
+    // ("" when the text fits); a label does it itself whenever it is drawn.
+    QString reportOverflow();
     // Lays the text out and takes its size as the implicit size now, as the label does anyway
     // before it is next drawn.
     void settle();

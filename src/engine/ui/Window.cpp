@@ -106,7 +106,13 @@ void Window::setCovered(bool value)
 
 bool Window::takesTaps() const
 {
-    return !isClosing() && sinceShown >= tapGuardSeconds - 1e-9;
+    if (isClosing())
+        return false;
+    if (sinceShown >= tapGuardSeconds - 1e-9)
+        return true;
+    // Just shown over a window still on screen (the one it replaces): a tap now was meant for
+    // that one, the second of a double tap.
+    return !coversAnotherWindow();
 }
 
 bool Window::tapsReach(const QQuickItem *item)

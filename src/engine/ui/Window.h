@@ -15,8 +15,9 @@ namespace engine::ui {
 //   so two windows never show through each other;
 // - a window with a shown, not closing window in front of it is `covered` (its cover goes, the
 //   front one dims the screen alone);
-// - a window takes no tap while it opens (a second tap meant for the window that opened it is
-//   lost rather than landing on the new one) nor while it closes.
+// - a window shown over another one still on screen takes no tap for a moment (the second tap
+//   of a double tap, meant for the window it replaces, is lost rather than landing on the new
+//   one), and a closing window takes none.
 // What must stay above every window (an hourglass) sets a higher z of its own.
 class Window : public engine::ui::Node {
     Q_OBJECT
@@ -28,7 +29,7 @@ class Window : public engine::ui::Node {
 public:
     static constexpr double openSeconds = 0.22;
     static constexpr double closeSeconds = 0.3;
-    // How long a window just shown takes no taps: longer than the gap of a double tap.
+    // How long a window just shown over another takes no taps: longer than a double tap's gap.
     static constexpr double tapGuardSeconds = 0.3;
 
     explicit Window(QQuickItem *parent = nullptr);
@@ -41,7 +42,7 @@ public:
     bool isClosing() const { return phase == Phase::Closing || phase == Phase::Closed; }
     bool isAnimating() const { return phase == Phase::Opening || phase == Phase::Closing; }
     bool isCovered() const { return coveredNow; }
-    // Whether a tap reaching this window now acts (not opening, not closing).
+    // Whether a tap reaching this window now acts.
     bool takesTaps() const;
     // Whether a tap on `item` acts: false inside a window that takes no taps now.
     static bool tapsReach(const QQuickItem *item);
