@@ -1,5 +1,6 @@
 #include "CoreFixture.h"
 #include "LogCapture.h"
+#include "SmallVolume.h"
 #include "core/Names.h"
 #include "core/Preferences.h"
 
@@ -267,4 +268,44 @@ TEST_F(BasedatiTest, UnwritableDataFolderGivesDatabaseNonCopiato)
     EXPECT_FALSE(db.con);
     EXPECT_TRUE(state->DatabaseNonCopiato);
     EXPECT_EQ(provisioningLines(log), (QStringList { notInPersistentPath, notCopied }));
+}
+
+TEST_F(BasedatiTest, AFullDiskKeepsTheOldMainFileAndLeavesNoCopyBeside)
+{
+    // given a data folder on a small disk, holding a main file with a battery listed
+    SmallVolume volume(1024 * 1024);
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.why().toStdString();
+    engine::DataFolder::setPath(volume.path());
+    {
+        Basedati first(QStringLiteral("basedati.db"));
+        ASSERT_TRUE(first.con);
+        first.con->execute(QStringLiteral("INSERT INTO SCARICATI VALUES ('1011', 'Vigile')"));
+    }
+    const QStringList before = QDir(volume.path()).entryList(QDir::Files);
+
+    // when the disk fills up and a newer template arrives, or a battery file is to be made
+    volume.fill(16 * 1024);
+    state->VersioneDb = 2;
+    LogCapture log;
+    Basedati upgrade(QStringLiteral("basedati.db"));
+    EXPECT_FALSE(upgrade.con);
+    EXPECT_TRUE(state->DatabaseNonCopiato);
+    state->DatabaseNonCopiato = false;
+    state->VersioneDb = 1;
+    Basedati battery(QStringLiteral("basedati.db"), NomeDB(QStringLiteral("1012")));
+    EXPECT_FALSE(battery.con);
+    EXPECT_TRUE(state->DatabaseNonCopiato);
+
+    // then the old main file is whole, its version stays, and no copy is left beside it
+    EXPECT_EQ(provisioningLines(log),
+              (QStringList { notInPersistentPath, notCopied, notInPersistentPath, notCopied }));
+    QStringList after = QStringList(before) << SmallVolume::fillerName;
+    after.sort();
+    EXPECT_EQ(QDir(volume.path()).entryList(QDir::Files), after);
+    EXPECT_EQ(Preferenze::getInt(Pref::LastDbVer), 1);
+    state->DatabaseNonCopiato = false;
+    Basedati old(QStringLiteral("basedati.db"));
+    ASSERT_TRUE(old.con);
+    EXPECT_EQ(count(*old.con, QStringLiteral("SELECT COUNT(*) AS Count FROM SCARICATI")), 1);
 }
