@@ -93,14 +93,13 @@ const QList<const PrefKey *> &all()
 
 engine::PlainStore Preferenze::plain()
 {
-    return engine::PlainStore(engine::DataFolder::filePath(QStringLiteral("preferences.json")));
+    return engine::PlainStore(engine::DataFolder::filePath(plainPreferencesFile));
 }
 
 engine::ProtectedStore Preferenze::protetto()
 {
-    return engine::ProtectedStore(
-        engine::DataFolder::filePath(QStringLiteral("protected-preferences.json")),
-        Config::current().ProtectedStoreKey.toUtf8());
+    return engine::ProtectedStore(engine::DataFolder::filePath(protectedPreferencesFile),
+                                  Config::current().ProtectedStoreKey.toUtf8());
 }
 
 namespace {

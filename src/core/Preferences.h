@@ -9,6 +9,10 @@
 
 namespace core {
 
+// The files of the two stores, in the data folder.
+inline const QString plainPreferencesFile = QStringLiteral("preferences.json");
+inline const QString protectedPreferencesFile = QStringLiteral("protected-preferences.json");
+
 // The catalogue of every preference the application stores: key text, store, type and the
 // default a key reads as before it is written. A per-battery key is its text followed
 // directly by the battery id. Booleans are stored as the integers 1 and 0.
