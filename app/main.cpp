@@ -1,9 +1,9 @@
-#include "PlaceholderStartup.h"
 #include "Scenes.h"
 #include "ScriptRunner.h"
 #include "ShellOptions.h"
 #include "core/Config.h"
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "core/Leftovers.h"
 #include "engine/log/DiagnosticLog.h"
 #include "engine/scene/Engine.h"
@@ -12,7 +12,6 @@
 #include "engine/storage/DataFolder.h"
 #include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
-#include "presentation/QmlTypes.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -84,12 +83,11 @@ int main(int argc, char *argv[])
     window.resize(options.windowSize);
     window.setColor(Qt::black);
 
-    presentation::registerQmlTypes();
     engine::Engine engine(desktopServices(config));
     registerScenes(engine.registry());
     // The state that outlives scenes; the start-up screen's own create() finds this one.
     core::GlobalGen *state = core::GlobalGen::create(&engine);
-    presentation::setSoundClips(*state);
+    core::setSoundClips(*state);
     static presentation::GlobalGenSoundSettings soundSettings;
     presentation::MySoundPlayer::create(engine, soundSettings);
 

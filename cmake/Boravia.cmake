@@ -19,3 +19,16 @@ function(boravia_add_test)
     PROPERTIES LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# boravia_area(<target>)
+# Makes <target> the library of the current source folder (an area such as core or banks) and
+# exposes the folder's headers as "<area>/X.h" to the targets that link it, and to no one else:
+# an include that crosses areas compiles only where the dependency is declared, so the build
+# itself refuses one that points the wrong way.
+function(boravia_area target)
+  get_filename_component(area ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(root ${CMAKE_BINARY_DIR}/include/${area})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${area} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()

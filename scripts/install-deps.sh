@@ -11,9 +11,10 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-shapes
   qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qtqml
   libqt6svg6 qt6-qpa-plugins qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 libssl-dev openssl libcpp-httplib-dev
+  libsqlite3-dev sqlite3 libssl-dev openssl libcpp-httplib-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xauth xvfb
+  nginx clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  clang-format fonts-dejavu-core xauth xvfb
 )
 
 missing=()
@@ -31,4 +32,5 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
 "${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# RUNLEVEL=1: packages that bring a service (nginx) do not start it; the tests run their own.
+"${sudo_cmd[@]}" env RUNLEVEL=1 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,9 +1,9 @@
 #include "HttpService.h"
 
+#include "FormRequest.h"
 #include "wire/Form.h"
 
 #include <cstdio>
-#include <httplib.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
@@ -14,11 +14,20 @@ const std::string contactPath = "/APP_BORAVIA/invio-messaggio-boravia-zelto741.p
 const std::string errorReportPath = "/APP_BORAVIA/invio-errore-Boravia741.php";
 const char *const plainText = "text/plain; charset=utf-8";
 
-void answer(httplib::Response &response, int status, const std::string &body,
-            const char *type = plainText)
+HttpAnswer answer(int status, std::string text, const char *type = plainText)
 {
-    response.status = status;
-    response.set_content(body, type);
+    HttpAnswer a;
+    a.status = status;
+    a.contentType = type;
+    a.text = std::move(text);
+    return a;
+}
+
+HttpAnswer notAllowed(const char *allow, std::string text)
+{
+    HttpAnswer a = answer(405, std::move(text));
+    a.allow = allow;
+    return a;
 }
 
 // Compares digests, so neither the content nor the length of the password shows in the time
@@ -47,48 +56,6 @@ std::string field(const wire::FormFields &fields, const char *name)
     return wire::formValue(fields, QString::fromLatin1(name)).toStdString();
 }
 
-// The form of a POST; answers 415 or 400 itself when there is none.
-std::optional<wire::FormFields> readForm(const httplib::Request &request,
-                                         httplib::Response &response)
-{
-    const QByteArray type
-        = QByteArray::fromStdString(request.get_header_value("Content-Type")).trimmed().toLower();
-    if (!type.isEmpty() && !type.startsWith("application/x-www-form-urlencoded")) {
-        answer(response, 415, "the body must be an application/x-www-form-urlencoded form\n");
-        return std::nullopt;
-    }
-    auto fields = wire::decodeFormStrict(QByteArray::fromStdString(request.body));
-    if (!fields)
-        answer(response, 400, "malformed form: a bad %-escape or text that is not UTF-8\n");
-    return fields;
-}
-
-const char *reason(int status)
-{
-    switch (status) {
-    case 400:
-        return "Bad Request";
-    case 404:
-        return "Not Found";
-    case 405:
-        return "Method Not Allowed";
-    case 408:
-        return "Request Timeout";
-    case 413:
-        return "Payload Too Large";
-    case 414:
-        return "URI Too Long";
-    case 415:
-        return "Unsupported Media Type";
-    case 431:
-        return "Request Header Fields Too Large";
-    case 500:
-        return "Internal Server Error";
-    default:
-        return "Error";
-    }
-}
-
 } // namespace
 
 HttpService::HttpService(const Settings &settings, const ContentStore &content,
@@ -104,116 +71,96 @@ HttpService::HttpService(const Settings &settings, const ContentStore &content,
 {
 }
 
-void HttpService::install(httplib::Server &server)
+HttpAnswer HttpService::answer(const HttpRequest &request)
 {
-    server.Get(".*", [this](const httplib::Request &q, httplib::Response &r) { get(q, r); });
-    server.Post(".*", [this](const httplib::Request &q, httplib::Response &r) { post(q, r); });
-    const auto notAllowed = [](const httplib::Request &, httplib::Response &r) {
-        r.set_header("Allow", "GET, HEAD, POST");
-        answer(r, 405, "method not allowed\n");
-    };
-    server.Put(".*", notAllowed);
-    server.Patch(".*", notAllowed);
-    server.Delete(".*", notAllowed);
-    server.Options(".*", notAllowed);
-    server.set_error_handler([](const httplib::Request &, httplib::Response &r) {
-        if (r.body.empty())
-            r.set_content(std::to_string(r.status) + ' ' + reason(r.status) + '\n', plainText);
-    });
-    server.set_exception_handler(
-        [](const httplib::Request &q, httplib::Response &r, std::exception_ptr error) {
-            std::string what = "unknown exception";
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception &e) {
-                what = e.what();
-            } catch (...) {
-            }
-            std::fprintf(stderr, "boravia-server: %s %s failed: %s\n", q.method.c_str(),
-                         q.path.c_str(), what.c_str());
-            answer(r, 500, "internal error\n");
-        });
+    if (request.method == "GET" || request.method == "HEAD")
+        return get(request);
+    if (request.method == "POST")
+        return post(request);
+    if (request.method == "PUT" || request.method == "PATCH" || request.method == "DELETE"
+        || request.method == "OPTIONS")
+        return notAllowed("GET, HEAD, POST", "method not allowed\n");
+    return errorAnswer(400);
 }
 
-void HttpService::get(const httplib::Request &request, httplib::Response &response)
+bool HttpService::mayBlock(const HttpRequest &request) const
+{
+    return request.method == "POST"
+        && (request.path == contactPath || request.path == errorReportPath);
+}
+
+HttpAnswer HttpService::get(const HttpRequest &request)
 {
     const std::string &path = request.path;
     if (path == configPath) {
-        answer(response, 200, *config.current(), "application/xml; charset=utf-8");
-    } else if (path == probePath) {
-        answer(response, 200, probeBody, "text/html; charset=utf-8");
-    } else if (const std::string *png = content.picture(path)) {
-        answer(response, 200, *png, "image/png");
-    } else if (path == downloadPath || path == contactPath || path == errorReportPath) {
-        response.set_header("Allow", "POST");
-        answer(response, 405, "this address takes a POST form\n");
-    } else {
-        answer(response, 404, "not found\n");
+        HttpAnswer a = ::answer(200, std::string(), "application/xml; charset=utf-8");
+        a.text = *config.current();
+        return a;
     }
+    if (path == probePath)
+        return ::answer(200, probeBody, "text/html; charset=utf-8");
+    if (const std::string *png = content.picture(path)) {
+        HttpAnswer a = ::answer(200, std::string(), "image/png");
+        a.shared = png;
+        return a;
+    }
+    if (path == downloadPath || path == contactPath || path == errorReportPath)
+        return notAllowed("POST", "this address takes a POST form\n");
+    return ::answer(404, "not found\n");
 }
 
-void HttpService::post(const httplib::Request &request, httplib::Response &response)
+HttpAnswer HttpService::post(const HttpRequest &request)
 {
     const std::string &path = request.path;
-    if (path == downloadPath) {
-        download(request, response);
-    } else if (path == contactPath) {
-        report(request, response, true);
-    } else if (path == errorReportPath) {
-        report(request, response, false);
-    } else if (path == configPath || path == probePath || content.picture(path)) {
-        response.set_header("Allow", "GET, HEAD");
-        answer(response, 405, "this address takes a GET\n");
-    } else {
-        answer(response, 404, "not found\n");
-    }
+    if (path == downloadPath)
+        return download(request);
+    if (path == contactPath)
+        return report(request, true);
+    if (path == errorReportPath)
+        return report(request, false);
+    if (path == configPath || path == probePath || content.picture(path))
+        return notAllowed("GET, HEAD", "this address takes a GET\n");
+    return ::answer(404, "not found\n");
 }
 
-void HttpService::download(const httplib::Request &request, httplib::Response &response)
+HttpAnswer HttpService::download(const HttpRequest &request)
 {
-    const auto form = readForm(request, response);
-    if (!form)
-        return;
+    auto form = readForm(request);
+    if (auto *refusal = std::get_if<HttpAnswer>(&form))
+        return std::move(*refusal);
+    const auto &fields = std::get<wire::FormFields>(form);
     // A wrong password looks like a battery the server does not have: count 0.
-    const bool allowed = samePassword(field(*form, "password"), parola);
-    const std::string &body = allowed
-        ? content.downloadBody(field(*form, "concorso"), field(*form, "materia"))
-        : content.emptyBody();
+    const bool allowed = samePassword(field(fields, "password"), parola);
+    HttpAnswer a = ::answer(200, std::string(), "text/plain; charset=utf-7");
     // The bodies are built once and live as long as the server: sent from where they are,
     // not copied per request (a 5,000-question body is about 1.7 MB).
-    const std::string *bytes = &body;
-    response.status = 200;
-    response.set_content_provider(bytes->size(), "text/plain; charset=utf-7",
-                                  [bytes](size_t offset, size_t length, httplib::DataSink &sink) {
-                                      return sink.write(bytes->data() + offset, length);
-                                  });
+    a.shared = allowed ? &content.downloadBody(field(fields, "concorso"), field(fields, "materia"))
+                       : &content.emptyBody();
+    return a;
 }
 
-void HttpService::report(const httplib::Request &request, httplib::Response &response,
-                         bool withDownloadFields)
+HttpAnswer HttpService::report(const HttpRequest &request, bool withDownloadFields)
 {
-    const auto form = readForm(request, response);
-    if (!form)
-        return;
-    if (!hasField(*form, "messaggio_da_passare")) {
-        answer(response, 400, "missing field messaggio_da_passare\n");
-        return;
-    }
+    auto form = readForm(request);
+    if (auto *refusal = std::get_if<HttpAnswer>(&form))
+        return std::move(*refusal);
+    const auto &fields = std::get<wire::FormFields>(form);
+    if (!hasField(fields, "messaggio_da_passare"))
+        return ::answer(400, "missing field messaggio_da_passare\n");
     Report report;
     report.percorso = QString::fromStdString(request.path);
-    report.messaggio = wire::formValue(*form, QStringLiteral("messaggio_da_passare"));
-    report.email = wire::formValue(*form, QStringLiteral("email_da_passare"));
+    report.messaggio = wire::formValue(fields, QStringLiteral("messaggio_da_passare"));
+    report.email = wire::formValue(fields, QStringLiteral("email_da_passare"));
     if (withDownloadFields) {
         // The missing-battery report repeats the download form; its password is not kept.
-        report.concorso = wire::formValue(*form, QStringLiteral("concorso"));
-        report.materia = wire::formValue(*form, QStringLiteral("materia"));
+        report.concorso = wire::formValue(fields, QStringLiteral("concorso"));
+        report.materia = wire::formValue(fields, QStringLiteral("materia"));
     }
     try {
         reports.add(report);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "boravia-server: a report could not be stored: %s\n", e.what());
-        answer(response, 503, "not stored, try again later\n");
-        return;
+        return ::answer(503, "not stored, try again later\n");
     }
-    answer(response, 200, "OK");
+    return ::answer(200, "OK");
 }

@@ -2,16 +2,11 @@
 
 #include "ConfigDocument.h"
 #include "ContentStore.h"
+#include "Http.h"
 #include "ReportStore.h"
 #include "Settings.h"
 
 #include <string>
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-} // namespace httplib
 
 // The exchanges that the application makes, at their fixed paths, answered from the content
 // store and the reports database. Unknown paths get 404, a known path with the wrong method
@@ -21,15 +16,19 @@ public:
     HttpService(const Settings &settings, const ContentStore &content, ReportStore &reports,
                 ConfigDocumentSource &config);
 
-    // Installs the handlers and the error answers on a server.
-    void install(httplib::Server &server);
+    // The answer to a whole request (HEAD is answered as GET; the transport drops the body).
+    // May throw; the transport then answers 500.
+    HttpAnswer answer(const HttpRequest &request);
+
+    // Whether answering may wait for the disk (a report is committed before its "OK"), so
+    // the transport answers it away from the threads that move bytes.
+    bool mayBlock(const HttpRequest &request) const;
 
 private:
-    void get(const httplib::Request &request, httplib::Response &response);
-    void post(const httplib::Request &request, httplib::Response &response);
-    void download(const httplib::Request &request, httplib::Response &response);
-    void report(const httplib::Request &request, httplib::Response &response,
-                bool withDownloadFields);
+    HttpAnswer get(const HttpRequest &request);
+    HttpAnswer post(const HttpRequest &request);
+    HttpAnswer download(const HttpRequest &request);
+    HttpAnswer report(const HttpRequest &request, bool withDownloadFields);
 
     const ContentStore &content;
     ReportStore &reports;

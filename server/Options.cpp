@@ -5,7 +5,8 @@
 const char *const usageText
     = "usage:\n"
       "  boravia-server --content DIR --data DIR --listen HOST:PORT --config FILE\n"
-      "                 [--http | --cert FILE --key FILE] [--threads N] [--read-timeout SECONDS]\n"
+      "                 [--http | --cert FILE --key FILE] [--threads N]\n"
+      "                 [--request-timeout SECONDS] [--read-timeout SECONDS]\n"
       "  boravia-server admin --data DIR set-block TEXT | lift-block | reports\n";
 
 namespace {
@@ -57,6 +58,8 @@ ServeOptions parseServeOptions(const QStringList &args)
             o.keyFile = value;
         else if (a == QLatin1String("--threads"))
             o.threads = number(a, value, 1, 1024);
+        else if (a == QLatin1String("--request-timeout"))
+            o.requestTimeoutSeconds = number(a, value, 1, 300);
         else if (a == QLatin1String("--read-timeout"))
             o.readTimeoutSeconds = number(a, value, 1, 300);
         else

@@ -6,7 +6,8 @@
 
 // The serving command line:
 // boravia-server --content DIR --data DIR --listen HOST:PORT --config FILE
-//                [--http] [--cert FILE --key FILE] [--threads N] [--read-timeout SECONDS]
+//                [--http] [--cert FILE --key FILE] [--threads N] [--request-timeout SECONDS]
+//                [--read-timeout SECONDS]
 struct ServeOptions {
     QString contentDir;
     QString dataDir;
@@ -16,8 +17,9 @@ struct ServeOptions {
     bool plainHttp = false;
     QString certFile;
     QString keyFile;
-    int threads = 64;
-    int readTimeoutSeconds = 5;
+    int threads = 8; // for answers that wait for the disk; the network needs no thread each
+    int requestTimeoutSeconds = 10; // a whole request, header and body
+    int readTimeoutSeconds = 5; // the longest silence, within a request or between two
 };
 
 // The administration command line: boravia-server admin --data DIR set-block TEXT | lift-block

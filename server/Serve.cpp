@@ -8,17 +8,16 @@
 #include "ReportStore.h"
 #include "ServerDatabase.h"
 #include "Settings.h"
+#include "Transport.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <httplib.h>
-#include <memory>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <optional>
 #include <pthread.h>
-#include <sys/socket.h>
+#include <sys/resource.h>
 #include <thread>
 
 namespace {
@@ -33,12 +32,19 @@ QString reportsDatabase(const QString &dataDir)
     return QDir(dataDir).filePath(QStringLiteral("segnalazioni.db"));
 }
 
-std::unique_ptr<httplib::Server> makeServer(const ServeOptions &o)
+// Thousands of connections at once need as many descriptors as the system lets us have (a
+// privileged server may raise its hard limit too).
+void raiseFileLimit()
 {
-    if (o.plainHttp)
-        return std::make_unique<httplib::Server>();
-    return std::make_unique<httplib::SSLServer>(QFile::encodeName(o.certFile).constData(),
-                                                QFile::encodeName(o.keyFile).constData());
+    constexpr rlim_t wanted = 65536;
+    rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= wanted)
+        return;
+    rlimit raised { wanted, std::max(wanted, limit.rlim_max) };
+    if (setrlimit(RLIMIT_NOFILE, &raised) != 0) {
+        limit.rlim_cur = std::min(wanted, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 // A report line: fields by tabs, one report a line.
@@ -74,7 +80,7 @@ int serve(const ServeOptions &o)
     HttpService service(settings, content, reports, config);
 
     // SIGINT and SIGTERM are taken by one thread that stops the server; every other thread
-    // (the pool's too, created later) inherits the blocked mask.
+    // (the transport's too, created later) inherits the blocked mask.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
@@ -82,39 +88,24 @@ int serve(const ServeOptions &o)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN); // a client gone mid-answer is an error return, not a kill
 
-    const std::unique_ptr<httplib::Server> server = makeServer(o);
-    if (!server->is_valid()) {
-        std::fprintf(stderr, "boravia-server: cannot use the certificate %s with the key %s\n",
-                     qPrintable(o.certFile), qPrintable(o.keyFile));
+    raiseFileLimit();
+    TransportOptions transport;
+    transport.host = o.host.toStdString();
+    transport.port = o.port;
+    if (!o.plainHttp) {
+        transport.certFile = QFile::encodeName(o.certFile).toStdString();
+        transport.keyFile = QFile::encodeName(o.keyFile).toStdString();
+    }
+    transport.limits.requestTimeout = std::chrono::seconds(o.requestTimeoutSeconds);
+    transport.limits.readTimeout = std::chrono::seconds(o.readTimeoutSeconds);
+    transport.workerThreads = o.threads;
+    std::optional<HttpTransport> server;
+    try {
+        server.emplace(service, transport);
+    } catch (const std::runtime_error &e) {
+        std::fprintf(stderr, "boravia-server: %s\n", e.what());
         return 1;
     }
-    const size_t threads = size_t(o.threads);
-    server->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    server->set_read_timeout(o.readTimeoutSeconds, 0);
-    server->set_write_timeout(10, 0);
-    server->set_keep_alive_timeout(5);
-    server->set_keep_alive_max_count(1000);
-    server->set_payload_max_length(64 * 1024);
-    int listening = -1;
-    server->set_socket_options([&listening](int socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        // Answers go out in two writes (head, body): without this a keep-alive client waits
-        // for the delayed ACK. Accepted sockets inherit it.
-        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        listening = socket;
-    });
-    service.install(*server);
-
-    const std::string host = o.host.toStdString();
-    const int port = o.port == 0 ? server->bind_to_any_port(host)
-                                 : (server->bind_to_port(host, o.port) ? o.port : -1);
-    if (port <= 0) {
-        std::fprintf(stderr, "boravia-server: cannot listen on %s:%d\n", host.c_str(), o.port);
-        return 1;
-    }
-    // The library listens with a backlog of 5; many phones connecting at once need more.
-    ::listen(listening, SOMAXCONN);
 
     std::thread stopper([&server, stopSignals] {
         int signal = 0;
@@ -124,19 +115,14 @@ int serve(const ServeOptions &o)
     std::printf("boravia-server: %lld questions in %lld batteries\n"
                 "boravia-server: listening on %s://%s:%d\n",
                 qlonglong(content.questionCount()), qlonglong(content.batteryCount()),
-                o.plainHttp ? "http" : "https", host.c_str(), port);
+                o.plainHttp ? "http" : "https", transport.host.c_str(), server->port());
     std::fflush(stdout);
 
-    const bool served = server->listen_after_bind();
-    if (served) {
-        // listen_after_bind() returned because of stop(): the stopper has finished.
-        stopper.join();
-    } else {
-        pthread_kill(stopper.native_handle(), SIGTERM);
-        stopper.join();
-    }
+    server->run(); // until the stopper's stop()
+    stopper.join();
+    server.reset();
     std::printf("boravia-server: stopped\n");
-    return served ? 0 : 1;
+    return 0;
 }
 
 int administer(const AdminOptions &o)

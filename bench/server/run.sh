@@ -17,7 +17,8 @@ if ((${#need[@]})); then
 fi
 
 cmake --preset release >/dev/null
-cmake --build build-release -j8 --target boravia-server boravia-content bench_server_body >/dev/null
+cmake --build build-release -j8 --target boravia-server boravia-content bench_server_body \
+  bench_server_slow_clients >/dev/null
 bin=build-release/bin
 work=$(mktemp -d /tmp/boravia-bench.XXXXXX)
 chmod 755 "$work"
@@ -122,3 +123,7 @@ echo
 echo "body builder and reader (medians of 5 repetitions):"
 "$bin/bench_server_body" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null \
   | grep -E '_median|^Benchmark'
+
+echo
+echo "a normal client every 200 ms while 500 slow-header and 500 silent clients are connected:"
+"$bin/bench_server_slow_clients" "$port" 500 500 "$seconds"

@@ -69,27 +69,27 @@ bool eliminaFileBatteria(const QString &id)
     return false;
 }
 
-BatteriaCorrente BatteriaCorrente::load()
+CurrentBattery CurrentBattery::load()
 {
     return { core::Preferenze::getString(core::Pref::Last_Id_Concorso),
              core::Preferenze::getString(core::Pref::Last_Des_Concorso) };
 }
 
-bool BatteriaCorrente::save() const
+bool CurrentBattery::save() const
 {
     const bool idSaved = core::Preferenze::setString(core::Pref::Last_Id_Concorso, id);
     const bool desSaved = core::Preferenze::setString(core::Pref::Last_Des_Concorso, descrizione);
     return idSaved && desSaved;
 }
 
-BatteriaCorrente eliminaBatteria(core::Connection &main, const QString &id,
-                                 const BatteriaCorrente &corrente)
+CurrentBattery eliminaBatteria(core::Connection &main, const QString &id,
+                               const CurrentBattery &corrente)
 {
     eliminaFileBatteria(id);
     rimuoviRegistrazione(main, id);
     if (corrente.id != id)
         return corrente;
-    const BatteriaCorrente nessuna;
+    const CurrentBattery nessuna;
     nessuna.save();
     return nessuna;
 }

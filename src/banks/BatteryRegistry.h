@@ -41,21 +41,21 @@ bool eliminaFileBatteria(const QString &id);
 
 // The current battery, as the plain preferences "Last_Id_Concorso" and "Last_Des_Concorso"
 // keep it; an empty id means none.
-struct BatteriaCorrente {
+struct CurrentBattery {
     QString id;
     QString descrizione;
 
-    static BatteriaCorrente load();
+    static CurrentBattery load();
     // Writes both preferences; false when the store could not be written.
     bool save() const;
-    bool operator==(const BatteriaCorrente &) const = default;
+    bool operator==(const CurrentBattery &) const = default;
 };
 
 // Deletes a battery: its file, then its rows in the main database. When it was the current
 // battery, there is no current battery afterwards. Returns the current battery after the
 // deletion. Throws core::DbError when the main database fails; the file is gone by then.
-BatteriaCorrente eliminaBatteria(core::Connection &main, const QString &id,
-                                 const BatteriaCorrente &corrente);
+CurrentBattery eliminaBatteria(core::Connection &main, const QString &id,
+                               const CurrentBattery &corrente);
 
 // The number of questions of a battery; std::nullopt when its file is missing or unreadable
 // (a missing file is not created by asking).

@@ -5,6 +5,7 @@
 #include "banks/Catalogue.h"
 #include "banks/Connectivity.h"
 #include "banks/DownloadBody.h"
+#include "banks/MainDatabase.h"
 #include "banks/ServerRequests.h"
 #include "banks/Texts.h"
 #include "core/Basedati.h"
@@ -31,12 +32,6 @@ engine::Step inviaConRiprova(engine::Network &network, const core::Config &confi
     co_await reply;
 }
 
-std::optional<core::Connection> apriPrincipale()
-{
-    core::Basedati db(core::NomeDB(QString()));
-    return std::move(db.con);
-}
-
 } // namespace
 
 DownloadPass::DownloadPass(engine::Network &network, const core::Config &config,
@@ -57,7 +52,7 @@ engine::Step DownloadPass::run(DownloadRequest request)
     reachedEnd = false;
     screen.schermoAcceso(true);
     qCInfo(lcBanks).noquote() << QStringLiteral("inizia elaborazione");
-    correnteIniziale = BatteriaCorrente::load();
+    correnteIniziale = CurrentBattery::load();
     partiDaFileNuovo(request.personale ? personalPrefix + request.nome : request.idConcorso);
 
     Esito esito = Esito::Prossima;
@@ -69,7 +64,7 @@ engine::Step DownloadPass::run(DownloadRequest request)
             screen.mostra(QStringLiteral("Download"), true);
             tempIdMateria = materia->id_materia;
             screen.etichettaBarra(materia->name);
-            if (auto main = apriPrincipale())
+            if (auto main = openMainDatabase())
                 tempIdConcorso = concorsoDellaMateria(*main, materia->id_materia);
             co_await unita(idBatteria, request.nome, materia->name, esito);
             if (esito == Esito::Fine)
@@ -164,7 +159,7 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         co_return;
     }
 
-    const BatteriaCorrente nuova { idBatteria, descrizione };
+    const CurrentBattery nuova { idBatteria, descrizione };
     if (!registra(nuova, nomeMateria)) {
         import.reset();
         scartaBatteria(idBatteria, registrazioneFallitaPerSpazio ? texts::memoriaPiena : QString());
@@ -184,7 +179,7 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
 // could not clean up): the download starts from a fresh copy of the template instead.
 void DownloadPass::partiDaFileNuovo(const QString &idBatteria)
 {
-    std::optional<core::Connection> main = apriPrincipale();
+    std::optional<core::Connection> main = openMainDatabase();
     if (!main)
         return;
     try {
@@ -198,11 +193,11 @@ void DownloadPass::partiDaFileNuovo(const QString &idBatteria)
 // Lists the battery (and the subject of a personal one) and makes it current. False when the
 // main database or the preferences could not be written; registrazioneFallitaPerSpazio then
 // says whether the storage was full.
-bool DownloadPass::registra(const BatteriaCorrente &nuova, const QString &nomeMateria)
+bool DownloadPass::registra(const CurrentBattery &nuova, const QString &nomeMateria)
 {
     registrazioneFallitaPerSpazio = false;
     try {
-        std::optional<core::Connection> main = apriPrincipale();
+        std::optional<core::Connection> main = openMainDatabase();
         if (!main)
             throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
         core::Transaction transaction(*main);
@@ -233,12 +228,12 @@ void DownloadPass::scartaBatteria(const QString &idBatteria, const QString &mess
         screen.attenzione(messaggio, texts::tipoLiberareSpazio);
     screen.mostra(QStringLiteral("DownloadProgressBar"), false);
     eliminaFileBatteria(idBatteria);
-    std::optional<core::Connection> main = apriPrincipale();
+    std::optional<core::Connection> main = openMainDatabase();
     if (!main)
         return;
     try {
-        const BatteriaCorrente prima = BatteriaCorrente::load();
-        BatteriaCorrente dopo = eliminaBatteria(*main, idBatteria, prima);
+        const CurrentBattery prima = CurrentBattery::load();
+        CurrentBattery dopo = eliminaBatteria(*main, idBatteria, prima);
         if (prima.id == idBatteria && correnteIniziale.id != idBatteria
             && batteriaElencata(*main, correnteIniziale.id)) {
             correnteIniziale.save();

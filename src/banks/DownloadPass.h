@@ -30,7 +30,7 @@ public:
     virtual void schermoAcceso(bool sempre) = 0;
     // The current battery changed (stored in the preferences already): the screen's fields and
     // LabelBatteriaSelezionata.
-    virtual void batteriaCorrente(const BatteriaCorrente &corrente) = 0;
+    virtual void batteriaCorrente(const CurrentBattery &corrente) = 0;
     // The battery list changed: rebuild it (initBatterie).
     virtual void ricostruisciElenco() = 0;
     virtual void suonoSuperato() = 0;
@@ -70,7 +70,7 @@ private:
                        const QString &nomeMateria, Esito &esito);
     engine::Step segnala();
     void partiDaFileNuovo(const QString &idBatteria);
-    bool registra(const BatteriaCorrente &nuova, const QString &nomeMateria);
+    bool registra(const CurrentBattery &nuova, const QString &nomeMateria);
     void scartaBatteria(const QString &idBatteria, const QString &messaggio);
 
     engine::Network &network;
@@ -80,7 +80,7 @@ private:
     bool reachedEnd = false;
     QString tempIdConcorso;
     QString tempIdMateria;
-    BatteriaCorrente correnteIniziale; // when the pass started
+    CurrentBattery correnteIniziale; // when the pass started
     bool registrazioneFallitaPerSpazio = false;
 };
 

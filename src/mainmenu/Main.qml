@@ -1,5 +1,7 @@
 import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
+import Boravia.Banks
 import "windows"
 
 // The main screen: the current battery, the main panel with its four big buttons, the small
@@ -17,7 +19,7 @@ Node {
         property alias icon: icona.source
         width: 160; height: 120
         spriteName: "btn_bianco"
-        color: "white"
+        color: Theme.untinted
         Sprite {
             anchors.fill: parent
             spriteName: "btn_asfalto"
@@ -26,17 +28,17 @@ Node {
             id: testo
             x: 12; y: 70; width: big.width - 24; height: 30
             alignment: Label.Center
-            fontSize: 16
+            fontSize: Theme.fontBodyLarge
             bold: true
             wrap: false
-            color: "white"
+            color: Theme.onDark
         }
         Texture {
             id: icona
             width: 46; height: 46
             x: (big.width - width) / 2; y: 22
             keepAspect: true
-            color: "white"
+            color: Theme.onDark
         }
     }
 
@@ -52,8 +54,8 @@ Node {
             id: pulsante
             x: 8; y: 0; width: 60; height: 60
             shape: Sprite.Ellipse
-            color: "#d91a2233"
-            borderColor: "#66ffffff"
+            color: Theme.glassButton
+            borderColor: Theme.glassButtonEdge
             borderWidth: 1.5
             shadow: true
             Texture {
@@ -67,10 +69,10 @@ Node {
             id: didascalia
             x: 0; y: 64; width: 76; height: 22
             alignment: Label.Center
-            fontSize: 13
+            fontSize: Theme.fontSmall
             bold: true
             wrap: false
-            color: "#f4efe8"
+            color: Theme.paper
         }
     }
 
@@ -82,8 +84,8 @@ Node {
     // A light vignette so the panel stands out from the material.
     Sprite {
         anchors.fill: parent
-        color: "#00000000"
-        gradientTo: "#66000000"
+        color: Theme.transparent
+        gradientTo: Theme.veil
     }
 
     Node { objectName: "ScriptPrincipali" }
@@ -104,15 +106,15 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: scena.height / 2 - 212
         radius: 18
-        color: "#8c120d0a"
-        borderColor: "#40ffffff"
+        color: Theme.glass
+        borderColor: Theme.glassEdge
         borderWidth: 1
         Label {
             x: 18; y: 8; width: parent.width - 36; height: 18
-            fontSize: 12
+            fontSize: Theme.fontCaption
             bold: true
             wrap: false
-            color: "#ffc870"
+            color: Theme.highlight
             text: "BATTERIA SELEZIONATA"
         }
         Label {
@@ -120,17 +122,17 @@ Node {
             objectName: "LabelBatteriaSelezionata"
             // Full titles are long: two lines, so the whole name stays readable.
             x: 18; y: 26; width: parent.width - 36; height: 36
-            fontSize: 14
+            fontSize: Theme.fontNote
             bold: true
             wrap: true
-            color: "white"
+            color: Theme.onDark
         }
         Label {
             objectName: "NessunaBatteria"
             x: 18; y: 28; width: parent.width - 36; height: 30
-            fontSize: 15
+            fontSize: Theme.fontBody
             wrap: false
-            color: "#d0c8bd"
+            color: Theme.onDarkWarm
             text: "Nessuna: scegline una da Batterie"
             active: batteria.text === ""
         }
@@ -201,25 +203,25 @@ Node {
             }
             Sprite {
                 anchors.fill: parent
-                color: "#a6101216"
+                color: Theme.glassDeep
             }
             Sprite {
                 y: parent.height - 2; width: parent.width; height: 2
-                color: "#40ffffff"
+                color: Theme.glassEdge
             }
             Label {
                 x: 24; y: 22; width: parent.width - 48; height: 34
-                fontSize: 22
+                fontSize: Theme.fontHeading
                 bold: true
                 wrap: false
-                color: "white"
+                color: Theme.onDark
                 text: "Il tuo andamento"
             }
             Label {
                 x: 24; y: 54; width: parent.width - 48; height: 22
-                fontSize: 14
+                fontSize: Theme.fontNote
                 wrap: false
-                color: "#cfd6e2"
+                color: Theme.onDarkSoft
                 text: "Come procede lo studio della batteria selezionata"
             }
             Texture {
@@ -239,10 +241,10 @@ Node {
             Label {
                 x: 0; y: 216; width: parent.width; height: 24
                 alignment: Label.Center
-                fontSize: 15
+                fontSize: Theme.fontBody
                 bold: true
                 wrap: false
-                color: "#ffc870"
+                color: Theme.highlight
                 text: "Preparazione"
             }
             Row {
@@ -263,19 +265,19 @@ Node {
                             keepAspect: true
                         }
                     }
-                    Label { objectName: "textLeftTacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: 14; color: "#e8ecf2"; text: "Esatte" }
+                    Label { objectName: "textLeftTacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: Theme.fontNote; color: Theme.hairline; text: "Esatte" }
                 }
                 Node {
                     objectName: "GaugeDestro"
                     width: 108; height: 96
                     Texture { width: 108; height: 60; source: "Img/Cruscotto/quadrante_piccolo" }
-                    Label { objectName: "textRightTacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: 14; color: "#e8ecf2"; text: "Ripasso" }
+                    Label { objectName: "textRightTacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: Theme.fontNote; color: Theme.hairline; text: "Ripasso" }
                 }
                 Node {
                     objectName: "GaugeDestro2"
                     width: 108; height: 96
                     Texture { width: 108; height: 60; source: "Img/Cruscotto/quadrante_piccolo" }
-                    Label { objectName: "textRight2TacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: 14; color: "#e8ecf2"; text: "Esami" }
+                    Label { objectName: "textRight2TacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: Theme.fontNote; color: Theme.hairline; text: "Esami" }
                 }
             }
             Button {
@@ -284,11 +286,11 @@ Node {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 370
                 radius: 20
-                color: "#33ffffff"
-                borderColor: "#66ffffff"
+                color: Theme.glassLight
+                borderColor: Theme.glassButtonEdge
                 borderWidth: 1
                 text: "Chiudi ▴"
-                fontSize: 16
+                fontSize: Theme.fontBodyLarge
             }
         }
         // The footer: the tab that pulls the dashboard down.
@@ -302,11 +304,11 @@ Node {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
                 radius: 15
-                color: "#f21a1d24"
-                borderColor: "#55ffffff"
+                color: Theme.glassPanel
+                borderColor: Theme.glassEdgeStrong
                 borderWidth: 1
                 text: "Cruscotto"
-                fontSize: 15
+                fontSize: Theme.fontBody
             }
         }
     }
@@ -333,7 +335,7 @@ Node {
         Sprite {
             x: -box.x - 400; y: -box.y - 400
             width: scena.width + 800; height: scena.height + 800
-            color: "#99000000"
+            color: Theme.scrim
             catchesTouches: true
         }
         Sprite {
@@ -341,30 +343,30 @@ Node {
             anchors.fill: parent
             radius: 24
             shadow: true
-            color: "white"
+            color: Theme.surface
         }
         Label {
             objectName: "MessageTitoloBoxText"
             x: 20; y: 16; width: box.width - 40; height: 32
             alignment: Label.Center
-            fontSize: 20
+            fontSize: Theme.fontSubtitle
             bold: true
             wrap: false
-            color: "#1b2a4a"
+            color: Theme.ink
             text: "Boravia"
         }
         Label {
             objectName: "MessageBoxText"
             x: 22; y: 54; width: box.width - 44; height: box.height - 130
             alignment: Label.Center
-            fontSize: 16
-            color: "black"
+            fontSize: Theme.fontBodyLarge
+            color: Theme.inkDark
         }
         Toggle {
             objectName: "chkNonMostreP"
             x: 22; y: box.height - 100; width: box.width - 44; height: 28
             text: "Non mostrare più"
-            fontSize: 14
+            fontSize: Theme.fontNote
         }
         Button {
             objectName: "ButtonOk"
@@ -372,9 +374,9 @@ Node {
             width: 110; height: 46
             x: (box.width - width) / 2; y: box.height - 66
             radius: 23
-            color: "black"
+            color: Theme.inkDark
             text: "OK"
-            fontSize: 18
+            fontSize: Theme.fontEmphasis
         }
         Button {
             objectName: "ButtonAnnulla"
@@ -382,23 +384,24 @@ Node {
             width: 110; height: 46
             x: box.width / 2 + 62 - width / 2; y: box.height - 66
             radius: 23
-            color: "#8a94a6"
+            color: Theme.inkMuted
             text: "Annulla"
-            fontSize: 18
+            fontSize: Theme.fontEmphasis
         }
     }
 
-    // The hourglass, while a scene loads.
+    // The hourglass, while a scene loads: above every window, however many have opened.
     Node {
         objectName: "Clessidra"
+        z: 1000000
         anchors.fill: parent
         catchesTouches: true
-        Sprite { anchors.fill: parent; color: "#73000000" }
+        Sprite { anchors.fill: parent; color: Theme.shade }
         Sprite {
             width: 96; height: 96
             anchors.centerIn: parent
             shape: Sprite.Ellipse
-            color: "#e61a2233"
+            color: Theme.glassButtonDeep
             Texture {
                 width: 48; height: 48
                 anchors.centerIn: parent

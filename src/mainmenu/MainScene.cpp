@@ -5,10 +5,12 @@
 
 namespace mainmenu {
 
-void registerScene(engine::SceneRegistry &registry)
+void registerScene(engine::SceneRegistry &registry, std::vector<PartFactory> parts)
 {
     registry.add(scenaMain, QUrl(QStringLiteral("qrc:/mainmenu/Main.qml")),
-                 { engine::controller<MenuMain>() });
+                 { [parts = std::move(parts)](engine::Engine &engine) {
+                     return std::make_unique<MenuMain>(engine, parts);
+                 } });
 }
 
 } // namespace mainmenu

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "mainmenu/Part.h"
+
 #include <QString>
+#include <vector>
 
 namespace engine {
 class SceneRegistry;
@@ -10,7 +13,7 @@ namespace mainmenu {
 
 inline const QString scenaMain = QStringLiteral("Main");
 
-// Adds the scene "Main" with its controller MenuMain.
-void registerScene(engine::SceneRegistry &registry);
+// Adds the scene "Main" with its controller MenuMain made of these parts.
+void registerScene(engine::SceneRegistry &registry, std::vector<PartFactory> parts);
 
 } // namespace mainmenu

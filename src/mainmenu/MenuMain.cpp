@@ -1,10 +1,10 @@
 #include "mainmenu/MenuMain.h"
 
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "core/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "presentation/MySoundPlayer.h"
-#include "startup/StatoGlobale.h"
 
 #include <QCoreApplication>
 
@@ -27,7 +27,7 @@ const QStringList finestreNascoste {
 
 MenuMain::MenuMain(engine::Engine &engine, std::vector<PartFactory> factories)
     : Controller(engine)
-    , state(&startup::statoGlobale(engine))
+    , state(&core::globalState(engine))
     , box(*this)
     , windows(*this)
 {
@@ -117,11 +117,10 @@ void MenuMain::started()
     suona(state->SuonoTachimetro);
 
     if (state->DatabaseNonCopiato) {
-        box.tipoMsgBox = QStringLiteral("liberareS");
         box.Message1button(
             QStringLiteral("Attenzione"),
             QStringLiteral("Database non trovato! E' necessario liberare spazio sul dispositivo"),
-            false);
+            false, QStringLiteral("liberareS"));
     }
     for (auto &part : parts)
         part->started();

@@ -20,7 +20,7 @@ namespace mainmenu {
 // creation and start steps and hosts the parts the screen is made of (Part.h).
 class MenuMain : public engine::Controller {
 public:
-    explicit MenuMain(engine::Engine &engine, std::vector<PartFactory> parts = partiPrincipali());
+    explicit MenuMain(engine::Engine &engine, std::vector<PartFactory> parts);
     ~MenuMain() override;
 
     void created() override;

@@ -7,16 +7,9 @@
 namespace mainmenu {
 
 namespace {
-engine::Step ChiudeFinestraMsgBox(MessageBoxMain &box)
-{
-    co_await engine::waitSeconds(MessageBoxMain::attesaChiusura);
-    box.tipoMsgBox.clear();
-    box.chkNonMostreP.setActive(false);
-    box.MessageBox.setActive(false);
-    box.MessageBox.find(QStringLiteral("Windows")).setColor(QColor::fromRgbF(1, 1, 1, 1));
-    box.MessageBoxText.setColor(QColor::fromRgbF(0, 0, 0, 1));
-    box.MessageBox.find(QStringLiteral("ButtonOk")).setColor(QColor::fromRgbF(0, 0, 0, 1));
-}
+const QColor white = QColor::fromRgbF(1, 1, 1, 1);
+const QColor black = QColor::fromRgbF(0, 0, 0, 1);
+const QColor red = QColor::fromRgbF(0.8, 0, 0, 1);
 } // namespace
 
 MessageBoxMain::MessageBoxMain(MenuMain &menu)
@@ -32,6 +25,20 @@ void MessageBoxMain::bind()
     ButtonOk = menu.find(QStringLiteral("ButtonOk"));
     ButtonAnnulla = menu.find(QStringLiteral("ButtonAnnulla"));
     chkNonMostreP = menu.find(QStringLiteral("chkNonMostreP"));
+    cancelColor = ButtonAnnulla.color();
+    cancelTextColor = ButtonAnnulla.textColor();
+    titleColor = MessageTitoloBoxText.color();
+}
+
+engine::Step MessageBoxMain::ChiudeFinestraMsgBox(int opening)
+{
+    co_await engine::waitSeconds(attesaChiusura);
+    if (opening != openings)
+        co_return; // another box opened meanwhile: it stays
+    tipo.clear();
+    chkNonMostreP.setActive(false);
+    MessageBox.setActive(false);
+    applyLook(Look::Plain);
 }
 
 void MessageBoxMain::applicaLayout(Layout layout)
@@ -43,32 +50,51 @@ void MessageBoxMain::applicaLayout(Layout layout)
     ButtonAnnulla.setActive(layout == Layout::DuePulsanti);
 }
 
-void MessageBoxMain::Message1button(const QString &titolo, const QString &t, bool errore)
+void MessageBoxMain::applyLook(Look look)
 {
-    MessageBoxText.setText(t);
-    MessageTitoloBoxText.setText(titolo);
-    applicaLayout(Layout::UnPulsante);
-    if (errore)
-        menu.suona(menu.g().SuonoErrore);
+    const bool danger = look == Look::Danger;
+    MessageBox.find(QStringLiteral("Windows")).setColor(danger ? red : white);
+    MessageBoxText.setColor(danger ? white : black);
+    ButtonOk.setColor(black);
+    // On the red box the cancel button turns white and its caption takes the red, so both read.
+    ButtonAnnulla.setColor(danger ? white : cancelColor);
+    ButtonAnnulla.setTextColor(danger ? red : cancelTextColor);
+    MessageTitoloBoxText.setColor(danger ? white : titleColor);
+}
+
+void MessageBoxMain::open(const QString &text, Layout layout, const QString &type, Look look)
+{
+    ++openings;
+    tipo = type;
+    MessageBoxText.setText(text);
+    applicaLayout(layout);
+    applyLook(look);
     MessageBox.setActive(true);
 }
 
-void MessageBoxMain::mostra(const QString &testo, Layout layout)
+void MessageBoxMain::Message1button(const QString &titolo, const QString &t, bool errore,
+                                    const QString &tipoBox)
 {
-    MessageBoxText.setText(testo);
-    applicaLayout(layout);
-    MessageBox.setActive(true);
+    MessageTitoloBoxText.setText(titolo);
+    if (errore)
+        menu.suona(menu.g().SuonoErrore);
+    open(t, Layout::UnPulsante, tipoBox, Look::Plain);
+}
+
+void MessageBoxMain::mostra(const QString &testo, Layout layout, const QString &tipoBox, Look look)
+{
+    open(testo, layout, tipoBox, look);
 }
 
 void MessageBoxMain::chiudi()
 {
     MessageBox.trigger(QStringLiteral("Chiudi"));
-    menu.start(ChiudeFinestraMsgBox(*this));
+    menu.start(ChiudeFinestraMsgBox(openings));
 }
 
 void MessageBoxMain::MessaggioOk()
 {
-    const OkAction action = table.forType(tipoMsgBox); // a copy: the action may add types
+    const OkAction action = table.forType(tipo); // a copy: the action may add types
     if (action.box == OkAction::Box::QuitApp) {
         menu.esciApp();
     } else {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/loop/Step.h"
 #include "engine/ui/Widget.h"
 #include "mainmenu/MessageTypes.h"
 
+#include <QColor>
 #include <QString>
 
 namespace mainmenu {
@@ -10,7 +12,10 @@ namespace mainmenu {
 class MenuMain;
 
 // The message box of the main screen: one-button and two-button layouts, the OK button's
-// dispatch by message type and the close step.
+// dispatch by message type, its looks and the close step. Every opening says what the box is
+// asking (its type: none means OK only closes) and how it looks, and cancels a close still
+// pending from the box before, so a box opened during another's delayed close stays up and its
+// OK does what it asks.
 class MessageBoxMain {
 public:
     // How far left of the box's centre OK stands in the two-button layout, in world units.
@@ -18,30 +23,42 @@ public:
     static constexpr double attesaChiusura = 0.5;
 
     enum class Layout { UnPulsante, DuePulsanti };
+    // Danger: the red box of a destructive action's second confirmation.
+    enum class Look { Plain, Danger };
 
     explicit MessageBoxMain(MenuMain &menu);
     void bind();
 
-    // Shows the box with OK alone; plays the error sound when `errore`. The caller sets the type.
-    void Message1button(const QString &titolo, const QString &t, bool errore);
+    // Shows the box with OK alone under a title; plays the error sound when `errore`.
+    void Message1button(const QString &titolo, const QString &t, bool errore,
+                        const QString &tipo = {});
     // Shows the box with this text in a layout, keeping the title.
-    void mostra(const QString &testo, Layout layout);
+    void mostra(const QString &testo, Layout layout, const QString &tipo = {},
+                Look look = Look::Plain);
     void MessaggioOk();
     void MessaggioAnnulla();
     // Fires "Chiudi" and starts the close step ChiudeFinestraMsgBox.
     void chiudi();
 
     MessageTypes &types() { return table; }
-    QString tipoMsgBox;
+    // What the box on screen is asking ("" when OK only closes it).
+    const QString &tipoMsgBox() const { return tipo; }
 
     engine::Widget MessageBox, MessageBoxText, MessageTitoloBoxText, ButtonOk, ButtonAnnulla,
         chkNonMostreP;
 
 private:
+    void open(const QString &text, Layout layout, const QString &type, Look look);
     void applicaLayout(Layout layout);
+    void applyLook(Look look);
+    engine::Step ChiudeFinestraMsgBox(int opening);
 
     MenuMain &menu;
     MessageTypes table;
+    QString tipo;
+    // Counts the openings: a close step ends the box only if no box opened after it started.
+    int openings = 0;
+    QColor cancelColor, cancelTextColor, titleColor;
 };
 
 } // namespace mainmenu

@@ -65,9 +65,8 @@ void Navigazione::Back()
     }
     MessageBoxMain &box = menu.messageBox();
     box.mostra(menu.engine().localisation().translate(QStringLiteral("Uscire dall'App?")),
-               MessageBoxMain::Layout::DuePulsanti);
+               MessageBoxMain::Layout::DuePulsanti, QStringLiteral("uscitaApp"));
     menu.suona(menu.g().SuonoApreScena);
-    box.tipoMsgBox = QStringLiteral("uscitaApp");
 }
 
 void Navigazione::ScuolaGuidaEsci()

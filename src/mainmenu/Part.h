@@ -32,9 +32,6 @@ public:
 
 using PartFactory = std::function<std::unique_ptr<Part>(MenuMain &)>;
 
-// The parts of the main screen, in the order they are made (MainParts.cpp).
-std::vector<PartFactory> partiPrincipali();
-
 template<class P> PartFactory parte()
 {
     return [](MenuMain &menu) { return std::make_unique<P>(menu); };

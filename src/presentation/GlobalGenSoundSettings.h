@@ -2,10 +2,6 @@
 
 #include "presentation/SoundSettings.h"
 
-namespace core {
-class GlobalGen;
-}
-
 namespace presentation {
 
 // The sound switch and volume of the live GlobalGen, read at every play; silent while there is
@@ -15,8 +11,5 @@ public:
     bool SuonoON() const override;
     double Volume() const override;
 };
-
-// Gives GlobalGen's clip fields the packaged clips.
-void setSoundClips(core::GlobalGen &state);
 
 } // namespace presentation

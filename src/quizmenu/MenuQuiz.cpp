@@ -1,10 +1,10 @@
 #include "quizmenu/MenuQuiz.h"
 
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "core/Preferences.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneRegistry.h"
-#include "startup/StatoGlobale.h"
 
 namespace quizmenu {
 
@@ -16,7 +16,7 @@ MenuQuiz::MenuQuiz(engine::Engine &engine)
 
 void MenuQuiz::started()
 {
-    core::GlobalGen &g = startup::statoGlobale(engine());
+    core::GlobalGen &g = core::globalState(engine());
     find(QStringLiteral("LabelBatteria"))
         .setText(core::Preferenze::getString(core::Pref::Last_Des_Concorso));
     find(QStringLiteral("Titolo"))

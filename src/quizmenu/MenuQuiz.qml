@@ -1,5 +1,6 @@
 import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The quiz menu, for now: the current battery and the way back to the main screen.
 Node {
@@ -13,40 +14,40 @@ Node {
     }
     Sprite {
         anchors.fill: parent
-        color: "#00000000"
-        gradientTo: "#66000000"
+        color: Theme.transparent
+        gradientTo: Theme.veil
     }
     Label {
         objectName: "Titolo"
         x: 24; y: 40; width: scena.width - 48; height: 44
         alignment: Label.Center
-        fontSize: 30
+        fontSize: Theme.fontHero
         bold: true
         wrap: false
-        color: "white"
+        color: Theme.onDark
         text: "Quiz"
     }
     Sprite {
         width: scena.width - 36; height: 110
         x: 18; y: scena.height / 2 - 120
         radius: 20
-        color: "#8c120d0a"
-        borderColor: "#40ffffff"
+        color: Theme.glass
+        borderColor: Theme.glassEdge
         borderWidth: 1
         Label {
             x: 18; y: 12; width: parent.width - 36; height: 18
-            fontSize: 12
+            fontSize: Theme.fontCaption
             bold: true
             wrap: false
-            color: "#ffc870"
+            color: Theme.highlight
             text: "BATTERIA"
         }
         Label {
             objectName: "LabelBatteria"
             x: 18; y: 34; width: parent.width - 36; height: 64
-            fontSize: 19
+            fontSize: Theme.fontButton
             bold: true
-            color: "white"
+            color: Theme.onDark
             verticalAlignment: Label.Top
         }
     }
@@ -56,10 +57,10 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: scena.height / 2 + 40
         radius: 27
-        color: "#d91a2233"
-        borderColor: "#66ffffff"
+        color: Theme.glassButton
+        borderColor: Theme.glassButtonEdge
         borderWidth: 1.5
         text: "◂  Menu principale"
-        fontSize: 19
+        fontSize: Theme.fontButton
     }
 }

@@ -1,17 +1,17 @@
 #include "startup/SplashScreen.h"
 
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "core/Preferences.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Engine.h"
-#include "startup/StatoGlobale.h"
 
 namespace startup {
 
 SplashScreen::SplashScreen(engine::Engine &engine)
     : Controller(engine)
     , AClip(QStringLiteral("Sounds/apre_quiz.wav"))
-    , g(&statoGlobale(engine))
+    , g(&core::globalState(engine))
 {
     action(QStringLiteral("Esci"), [this] { Esci(); });
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The start-up screen: the maker's brand, the logo with the edition badge, the presentation
 // text (which also carries the block message), the update progress and the version label.
@@ -10,8 +11,8 @@ Node {
     Sprite {
         objectName: "Sfondo"
         anchors.fill: parent
-        color: "#0d1b33"
-        gradientTo: "#1c3f6e"
+        color: Theme.nightTop
+        gradientTo: Theme.nightBottom
     }
     // A tap anywhere leaves early, when leaving is allowed.
     Node {
@@ -57,8 +58,8 @@ Node {
         Sprite {
             anchors.fill: parent
             radius: 22
-            color: "#1affffff"
-            borderColor: "#33ffffff"
+            color: Theme.glassFaint
+            borderColor: Theme.glassLight
             borderWidth: 1
         }
         Label {
@@ -67,8 +68,8 @@ Node {
             anchors.margins: 14
             alignment: Label.Center
             wrap: true
-            fontSize: 17
-            color: "white"
+            fontSize: Theme.fontLabel
+            color: Theme.onDark
             text: "Preparati ai concorsi pubblici\ncon quiz e simulazioni d'esame"
         }
     }
@@ -78,13 +79,13 @@ Node {
         width: parent.width - 96; height: 10
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.66 + 28
-        color: "#4fc3f7"
-        trackColor: "#33ffffff"
+        color: Theme.progress
+        trackColor: Theme.glassLight
         Label {
             x: -20; y: -40; width: parent.width + 40; height: 30
             alignment: Label.Center
-            fontSize: 16
-            color: "#ddeeff"
+            fontSize: Theme.fontBodyLarge
+            color: Theme.onDarkCool
             text: "Aggiornamento in corso…"
         }
         Button {
@@ -93,11 +94,11 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 30
             radius: 22
-            color: "#26ffffff"
-            borderColor: "#55ffffff"
+            color: Theme.glassLine
+            borderColor: Theme.glassEdgeStrong
             borderWidth: 1
             text: "Annulla"
-            fontSize: 18
+            fontSize: Theme.fontEmphasis
         }
     }
 
@@ -106,7 +107,7 @@ Node {
         width: parent.width; height: 24
         y: parent.height - 40
         alignment: Label.Center
-        fontSize: 13
-        color: "#99b4d4"
+        fontSize: Theme.fontSmall
+        color: Theme.onDarkMuted
     }
 }

@@ -4,6 +4,7 @@
 #include "core/Config.h"
 #include "core/Database.h"
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
 #include "core/Names.h"
 #include "core/Preferences.h"
 #include "engine/loop/Waits.h"
@@ -12,13 +13,12 @@
 #include "startup/DatabaseVersion.h"
 #include "startup/RemoteConfig.h"
 #include "startup/StartupLog.h"
-#include "startup/StatoGlobale.h"
 
 namespace startup {
 
 Upgrade::Upgrade(engine::Engine &engine)
     : Controller(engine)
-    , g(&statoGlobale(engine))
+    , g(&core::globalState(engine))
 {
     action(QStringLiteral("AnnullaAggiornamento"), [this] { AnnullaAggiornamento(); });
 }

@@ -19,7 +19,7 @@ struct RecordingScreen : banks::DownloadScreen {
     QStringList attentions;
     QString lastType;
     bool awake = false;
-    banks::BatteriaCorrente current;
+    banks::CurrentBattery current;
     int rebuilds = 0;
     int sounds = 0;
     int endOfUnits = 0;
@@ -34,7 +34,7 @@ struct RecordingScreen : banks::DownloadScreen {
         lastType = tipo;
     }
     void schermoAcceso(bool sempre) override { awake = sempre; }
-    void batteriaCorrente(const banks::BatteriaCorrente &c) override { current = c; }
+    void batteriaCorrente(const banks::CurrentBattery &c) override { current = c; }
     void ricostruisciElenco() override { ++rebuilds; }
     void suonoSuperato() override { ++sounds; }
     void unitaFinite() override { ++endOfUnits; }

@@ -53,7 +53,10 @@ protected:
     }
     Widget w(const QString &name) { return app().find(name); }
     bool shown(const QString &name) { return w(name).isActiveInHierarchy(); }
-    void press(const char *action)
+    // Taps the control on screen that calls the action, through the window.
+    void press(const char *action) { ASSERT_TRUE(app().tapAction(QString::fromLatin1(action))); }
+    // Runs an operation that the screen's own code or a hook calls, not a control.
+    void run(const char *action)
     {
         ASSERT_TRUE(app().engine().scenes().invoke(QString::fromLatin1(action))) << action;
     }
@@ -91,7 +94,7 @@ protected:
     {
         const Widget r = row(grid, name);
         ASSERT_TRUE(r) << name.toStdString() << " in " << grid.toStdString();
-        r.find(QString::fromLatin1(button)).click();
+        app().click(r.find(QString::fromLatin1(button)));
     }
     // Walks the chain to the summary of a competition year (to the year list without one).
     void toSummary(const QString &ente, const QString &concorso, const QString &anno = {})
@@ -177,7 +180,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     EXPECT_TRUE(shown(QStringLiteral("MessageBat_Selez")));
     EXPECT_FALSE(shown(QStringLiteral("MessageBatterie")));
     shot("02_selez");
-    w(QStringLiteral("SceltaConcorso")).click();
+    app().click(w(QStringLiteral("SceltaConcorso")));
     app().advance(0.6);
     EXPECT_FALSE(shown(QStringLiteral("MessageBat_Selez")));
     EXPECT_EQ(rowNames(QStringLiteral("GridEnte")),
@@ -221,7 +224,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     press("ScaricaConcorso"); // ignored while the pass runs
     press("BackMessageBat_Riepilogo"); // ignored too
     EXPECT_TRUE(shown(QStringLiteral("MessageBat_Riepilogo")));
-    w(QStringLiteral("PulsanteConsigli")).click();
+    app().click(w(QStringLiteral("PulsanteConsigli")));
     app().advance(0.6);
     EXPECT_TRUE(w(QStringLiteral("TestoDescrizione"))
                     .text()
@@ -247,7 +250,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     EXPECT_EQ(list[0].id_concorso, QStringLiteral("1011"));
     EXPECT_EQ(list[0].descrizione, titolo);
     EXPECT_EQ(numeroDomande(QStringLiteral("1011")), 49);
-    EXPECT_EQ(BatteriaCorrente::load(), (BatteriaCorrente { "1011", titolo }));
+    EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", titolo }));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), titolo);
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), QStringList { "1011" });
     EXPECT_EQ(row(QStringLiteral("GridBatteria"), "1011").child(3).color(),
@@ -278,7 +281,7 @@ TEST_F(BanksScene, TheYearListLeavesOutDownloadedYearsAndReturnsWhenNoneIsLeft)
     // with every year on the device, the message and, 0.6 s later, the competitions again
     addBattery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"), 3);
     addBattery(QStringLiteral("1013"), QStringLiteral("Vigili 2024"), 3);
-    press("initBatterie");
+    run("initBatterie");
     app().frames(3);
     press("BackMessageBat_Anno");
     app().advance(0.6);
@@ -365,7 +368,7 @@ TEST_F(BanksScene, FullStorageShowsItsMessageAndLeavesNoFileAndNoRow)
     ASSERT_TRUE(ended);
     EXPECT_EQ(w(QStringLiteral("MessageTitoloBoxText")).text(), QStringLiteral("Attenzione"));
     EXPECT_EQ(boxText(), texts::memoriaPiena);
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("liberareS2"));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("liberareS2"));
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     shot("14_memoria_piena");
     app().advance(1);
@@ -410,7 +413,7 @@ TEST_F(BanksScene, SelectionMakesABatteryCurrentAndShrinksTheExam)
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), (QStringList { "1021", "1011" }));
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"));
     app().advance(0.6);
-    EXPECT_EQ(BatteriaCorrente::load(), (BatteriaCorrente { "1011", "Vigili 2022" }));
+    EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QStringLiteral("Vigili 2022"));
     EXPECT_FALSE(shown(QStringLiteral("MessageBatterie")));
     EXPECT_TRUE(shown(QStringLiteral("WindowPanel")));
@@ -425,7 +428,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
 {
     addBattery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"), 3);
     addBattery(QStringLiteral("1021"), QStringLiteral("Agenti 2022"), 3);
-    BatteriaCorrente { "1011", "Vigili 2022" }.save();
+    CurrentBattery { "1011", "Vigili 2022" }.save();
     open();
     press("ApreBatterie");
     app().advance(0.6);
@@ -448,7 +451,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     app().advance(0.8);
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1021"))));
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), QStringList { "1011" });
-    EXPECT_EQ(BatteriaCorrente::load(), (BatteriaCorrente { "1011", "Vigili 2022" }));
+    EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QStringLiteral("Vigili 2022"));
     EXPECT_EQ(w(QStringLiteral("MessageBox")).find(QStringLiteral("Windows")).color(),
               QColor::fromRgbF(1, 1, 1, 1));
@@ -467,7 +470,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     press("MessaggioOk");
     app().advance(0.8);
     EXPECT_TRUE(registered().isEmpty());
-    EXPECT_EQ(BatteriaCorrente::load(), BatteriaCorrente {});
+    EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QString());
     EXPECT_TRUE(rowNames(QStringLiteral("GridBatteria")).isEmpty());
 }
@@ -533,6 +536,8 @@ TEST_F(BanksScene, FourteenBatteriesOpenTheKindDialogFifteenDoNot)
 TEST_F(BanksScene, TheGuideFromTheMainScreenHasNoNoticeAndClosesAlone)
 {
     open();
+    press("ApreBatterie");
+    app().advance(0.6);
     press("ApreMessageBat_Descrizione2");
     app().advance(0.6);
     EXPECT_TRUE(shown(QStringLiteral("MessageBat_Descrizione")));
@@ -545,6 +550,7 @@ TEST_F(BanksScene, TheGuideFromTheMainScreenHasNoNoticeAndClosesAlone)
     app().advance(0.6);
     EXPECT_FALSE(shown(QStringLiteral("MessageBat_Descrizione")));
     EXPECT_FALSE(shown(QStringLiteral("MessageBat_Riepilogo")));
+    EXPECT_TRUE(shown(QStringLiteral("MessageBatterie")));
 }
 
 } // namespace

@@ -39,7 +39,7 @@ protected:
                              .arg(config.ServerHost);
         config.Parola = QString::fromUtf8(fixture::password());
         // The preference files exist before the disk fills, as on any device in use.
-        ASSERT_TRUE((BatteriaCorrente { "1011", "Vigili 2022" }.save()));
+        ASSERT_TRUE((CurrentBattery { "1011", "Vigili 2022" }.save()));
         registraBatteria(db(), QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
         ASSERT_TRUE(apriBatteria(QStringLiteral("1011")));
     }
@@ -51,7 +51,7 @@ protected:
         bool listed = false;
         int rows = 0;
         QStringList files; // of the battery, side and aside files included
-        BatteriaCorrente current;
+        CurrentBattery current;
     };
     Outcome downloadWith(qint64 free)
     {
@@ -66,11 +66,11 @@ protected:
         if (o.listed)
             o.rows = numeroDomande(id).value_or(-1);
         o.files = QDir(volume.path()).entryList({ QStringLiteral("basedati_9001*") }, QDir::Files);
-        o.current = BatteriaCorrente::load();
+        o.current = CurrentBattery::load();
         // back to the device as it was, for the next amount of room
         if (o.listed)
             eliminaBatteria(db(), id, o.current);
-        (BatteriaCorrente { "1011", "Vigili 2022" }).save();
+        (CurrentBattery { "1011", "Vigili 2022" }).save();
         return o;
     }
 
@@ -115,7 +115,7 @@ TEST_F(FullDisk, EveryStepThatMeetsAFullDiskShowsTheMessageAndLeavesNothing)
             << at << ": " << o.attentions[0].toStdString();
         EXPECT_FALSE(o.listed) << at;
         EXPECT_EQ(o.files, QStringList {}) << at;
-        EXPECT_EQ(o.current, (BatteriaCorrente { "1011", "Vigili 2022" })) << at;
+        EXPECT_EQ(o.current, (CurrentBattery { "1011", "Vigili 2022" })) << at;
         const double reached = o.bars.size() > 1 ? o.bars[o.bars.size() - 2] : 0.0;
         const Where where = o.attentions[0] == texts::copiaNonRiuscita ? Copy
             : reached == 0.0                                           ? BeforeTheFirstSlice
@@ -213,7 +213,7 @@ TEST_F(FullDisk, TheRegistrationAndThePreferencesMeetingAFullDiskLeaveNothing)
         EXPECT_EQ(o.attentions, QStringList { texts::memoriaPiena }) << c.when;
         EXPECT_FALSE(o.listed) << c.when;
         EXPECT_EQ(o.files, QStringList {}) << c.when;
-        EXPECT_EQ(o.current, (BatteriaCorrente { "1011", "Vigili 2022" })) << c.when;
+        EXPECT_EQ(o.current, (CurrentBattery { "1011", "Vigili 2022" })) << c.when;
         db().executeScript(QStringLiteral("DROP TRIGGER riempi"));
     }
     volumeToFill = nullptr;

@@ -96,8 +96,8 @@ TEST_F(Pass, ACompetitionYearIsImportedRegisteredAndMadeCurrent)
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].id_concorso, QStringLiteral("1011"));
     EXPECT_EQ(list[0].descrizione, QStringLiteral("Vigili 2022"));
-    EXPECT_EQ(BatteriaCorrente::load(), (BatteriaCorrente { "1011", "Vigili 2022" }));
-    EXPECT_EQ(screen.current, (BatteriaCorrente { "1011", "Vigili 2022" }));
+    EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
+    EXPECT_EQ(screen.current, (CurrentBattery { "1011", "Vigili 2022" }));
     EXPECT_EQ(screen.rebuilds, 1);
     EXPECT_EQ(screen.sounds, 1);
     // and the summary offers the next step
@@ -185,7 +185,7 @@ TEST_F(Pass, AFailedRequestIsRetriedOnceAndRegistersNothing)
     EXPECT_EQ(failures, 1) << "the first failure is logged, then the retry is sent";
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
-    EXPECT_EQ(BatteriaCorrente::load(), BatteriaCorrente {});
+    EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
     EXPECT_FALSE(pass.inDownload());
 }
 
@@ -211,7 +211,7 @@ TEST_F(Pass, FullStorageDropsThePersonalBatteryWithTheSubjectsAlreadyRegistered)
     first->sel = true;
     download({ {}, {}, true, QStringLiteral("mia"), { first } });
     ASSERT_EQ(registered().size(), 1);
-    ASSERT_EQ(BatteriaCorrente::load().id, id);
+    ASSERT_EQ(CurrentBattery::load().id, id);
     const int pages = apriBatteria(id)
                           ->query<core::IntWrapper>(QStringLiteral("SELECT page_count AS Count "
                                                                    "FROM pragma_page_count()"))
@@ -237,8 +237,8 @@ TEST_F(Pass, FullStorageDropsThePersonalBatteryWithTheSubjectsAlreadyRegistered)
     EXPECT_TRUE(
         db().query<core::SCARICATI_MATERIE>(QStringLiteral("SELECT * FROM SCARICATI_MATERIE"))
             .isEmpty());
-    EXPECT_EQ(BatteriaCorrente::load(), BatteriaCorrente {});
-    EXPECT_EQ(screen.current, BatteriaCorrente {});
+    EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
+    EXPECT_EQ(screen.current, CurrentBattery {});
     EXPECT_FALSE(pass.downloaded());
 }
 
@@ -253,7 +253,7 @@ TEST_F(Pass, FullStorageOfACompetitionLeavesNoFileAndNoRow)
     EXPECT_EQ(screen.attentions, QStringList { texts::memoriaPiena });
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
     EXPECT_TRUE(registered().isEmpty());
-    EXPECT_EQ(BatteriaCorrente::load(), BatteriaCorrente {});
+    EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
 }
 
 TEST_F(Pass, SubjectsOfAPersonalBatteryGoIntoOneFile)

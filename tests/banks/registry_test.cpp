@@ -69,10 +69,10 @@ TEST_F(Registry, RegisteringAgainReplacesTheDescription)
 
 TEST_F(Registry, CurrentBatteryIsKeptInThePreferences)
 {
-    EXPECT_EQ(BatteriaCorrente::load(), BatteriaCorrente {});
-    ASSERT_TRUE((BatteriaCorrente { "1011", "Vigili 2022" }.save()));
+    EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
+    ASSERT_TRUE((CurrentBattery { "1011", "Vigili 2022" }.save()));
     EXPECT_EQ(Preferenze::getString(core::Pref::Last_Id_Concorso), QStringLiteral("1011"));
-    EXPECT_EQ(BatteriaCorrente::load(), (BatteriaCorrente { "1011", "Vigili 2022" }));
+    EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
 }
 
 TEST_F(Registry, DeletingTheCurrentBatteryLeavesNone)
@@ -84,13 +84,13 @@ TEST_F(Registry, DeletingTheCurrentBatteryLeavesNone)
     registraMateria(db(), QStringLiteral("pers_mia"), QStringLiteral("GEO"), QStringLiteral("1012"),
                     QStringLiteral("Geografia"));
     battery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
-    const BatteriaCorrente corrente { "pers_mia", "mia" };
+    const CurrentBattery corrente { "pers_mia", "mia" };
     corrente.save();
     for (const char *side : { "-journal", "-wal", "-shm" })
         QFile(fileBatteria(QStringLiteral("pers_mia")) + side).open(QIODevice::WriteOnly);
 
     // when it is deleted
-    const BatteriaCorrente dopo = eliminaBatteria(db(), QStringLiteral("pers_mia"), corrente);
+    const CurrentBattery dopo = eliminaBatteria(db(), QStringLiteral("pers_mia"), corrente);
 
     // then its file, journal, log, log index and rows are gone, there is no current battery,
     // the other stays
@@ -99,8 +99,8 @@ TEST_F(Registry, DeletingTheCurrentBatteryLeavesNone)
         EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("pers_mia")) + side)) << side;
     EXPECT_EQ(rows(QStringLiteral("SCARICATI"), QStringLiteral("pers_mia")), 0);
     EXPECT_EQ(rows(QStringLiteral("SCARICATI_MATERIE"), QStringLiteral("pers_mia")), 0);
-    EXPECT_EQ(dopo, BatteriaCorrente {});
-    EXPECT_EQ(BatteriaCorrente::load(), BatteriaCorrente {});
+    EXPECT_EQ(dopo, CurrentBattery {});
+    EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
     EXPECT_TRUE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
     EXPECT_EQ(rows(QStringLiteral("SCARICATI"), QStringLiteral("1011")), 1);
 }
@@ -109,11 +109,11 @@ TEST_F(Registry, DeletingAnotherBatteryKeepsTheCurrentOne)
 {
     battery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
     battery(QStringLiteral("1012"), QStringLiteral("Vigili 2023"));
-    const BatteriaCorrente corrente { "1011", "Vigili 2022" };
+    const CurrentBattery corrente { "1011", "Vigili 2022" };
     corrente.save();
 
     EXPECT_EQ(eliminaBatteria(db(), QStringLiteral("1012"), corrente), corrente);
-    EXPECT_EQ(BatteriaCorrente::load(), corrente);
+    EXPECT_EQ(CurrentBattery::load(), corrente);
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1012"))));
     EXPECT_EQ(elencoBatterie(db()).size(), 1);
 }

@@ -5,6 +5,7 @@
 using core::Preferenze;
 using engine::Widget;
 using mainmenu::MenuMain;
+using mainmenu::MessageBoxMain;
 using mainmenu::OkAction;
 namespace Pref = core::Pref;
 
@@ -23,7 +24,10 @@ protected:
     Widget w(const char *name) { return app().find(QString::fromLatin1(name)); }
     bool shown(const char *name) { return w(name).isActive(); }
     QList<QString> sounds() { return app().audio().clipsPlayed(); }
-    void press(const char *action)
+    // Taps the control on screen that calls the action, through the window.
+    void press(const char *action) { ASSERT_TRUE(app().tapAction(QString::fromLatin1(action))); }
+    // Runs an operation that the screen's own code or a hook calls, not a control.
+    void run(const char *action)
     {
         ASSERT_TRUE(app().engine().scenes().invoke(QString::fromLatin1(action))) << action;
     }
@@ -52,7 +56,7 @@ TEST_F(MainScene, AFreshInstallationStartsWithDefaultsAndEveryWindowHidden)
     EXPECT_NEAR(w("WindowPanel").position().y(), 0, 1e-6);
     EXPECT_FALSE(menu->flagPannelloGiu);
     EXPECT_TRUE(menu->finestre().flagBackButton());
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QString());
     EXPECT_EQ(g().NrDomandeQuiz, 80);
     EXPECT_TRUE(g().DomRandom);
     EXPECT_EQ(w("LancettaTac").item()->property("source").toString(),
@@ -104,6 +108,9 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     app().frames(2);
     EXPECT_EQ(scene(), QStringLiteral("Main"));
     EXPECT_TRUE(sounds().isEmpty());
+    press("MessaggioOk");
+    app().advance(0.55); // the box and its cover go
+    app().audio().clear();
 
     press("ApreStatistica");
     EXPECT_TRUE(g().ApreStatistica);
@@ -147,10 +154,9 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
                              [&] { handOvers << QStringLiteral("notifica"); });
         menu->registerAction(QStringLiteral("MessaggioPushPendente"),
                              [&] { handOvers << QStringLiteral("push"); });
-        menu->messageBox().Message1button(QStringLiteral("Titolo"), QStringLiteral("Testo"), false);
-        menu->messageBox().tipoMsgBox = QString::fromLatin1(c.tipo);
-        w("Windows").setColor(Qt::red);
-        w("MessageBoxText").setColor(Qt::white);
+        menu->messageBox().mostra(QStringLiteral("Testo"), MessageBoxMain::Layout::DuePulsanti,
+                                  QString::fromLatin1(c.tipo), MessageBoxMain::Look::Danger);
+        EXPECT_NE(w("Windows").color().rgba(), QColor(Qt::white).rgba());
 
         ASSERT_TRUE(app().click(QStringLiteral("ButtonOk"))) << c.tipo;
         EXPECT_EQ(quits, c.quits ? 1 : 0) << c.tipo;
@@ -160,7 +166,7 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
         app().advance(0.1);
         EXPECT_EQ(shown("MessageBox"), c.quits) << c.tipo;
         if (!c.quits) {
-            EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+            EXPECT_EQ(menu->messageBox().tipoMsgBox(), QString());
             EXPECT_EQ(w("Windows").color().rgba(), QColor(Qt::white).rgba());
             EXPECT_EQ(w("MessageBoxText").color().rgba(), QColor(Qt::black).rgba());
             EXPECT_EQ(w("ButtonOk").color().rgba(), QColor(Qt::black).rgba());
@@ -175,13 +181,13 @@ TEST_F(MainScene, APartRegistersWhatOkDoesForItsType)
     menu->messageTypes().add(QStringLiteral("senzaEmail"),
                              { OkAction::Box::KeepOpen, [&] { ++sent; } });
     menu->messageBox().mostra(QStringLiteral("Inviare senza e-mail?"),
-                              mainmenu::MessageBoxMain::Layout::DuePulsanti);
-    menu->messageBox().tipoMsgBox = QStringLiteral("senzaEmail");
+                              mainmenu::MessageBoxMain::Layout::DuePulsanti,
+                              QStringLiteral("senzaEmail"));
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     app().advance(1);
     EXPECT_EQ(sent, 1);
     EXPECT_TRUE(shown("MessageBox"));
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("senzaEmail"));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("senzaEmail"));
 }
 
 TEST_F(MainScene, TheExitPromptQuitsOnOkAndClosesOnAnnulla)
@@ -197,7 +203,7 @@ TEST_F(MainScene, TheExitPromptQuitsOnOkAndClosesOnAnnulla)
         EXPECT_NEAR(w("ButtonOk").position().x(), w("MessageBox").position().x() - 0.17222224,
                     1e-6);
         EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreScena });
-        EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("uscitaApp"));
+        EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("uscitaApp"));
         if (ok)
             app().screenshot(QStringLiteral("main-uscita.png"));
 
@@ -206,7 +212,7 @@ TEST_F(MainScene, TheExitPromptQuitsOnOkAndClosesOnAnnulla)
         app().advance(0.55);
         EXPECT_EQ(shown("MessageBox"), ok);
         if (!ok) {
-            EXPECT_EQ(menu->messageBox().tipoMsgBox, QString());
+            EXPECT_EQ(menu->messageBox().tipoMsgBox(), QString());
         }
     }
 }
@@ -235,7 +241,7 @@ TEST_F(MainScene, TheBackKeyServesTheSettingsBeforeABatteryWindow)
 {
     open();
     press("ApreBatterie");
-    press("Setup");
+    run("Setup"); // both windows up at once, as a program path can leave them
     EXPECT_EQ(sounds(), (QList<QString> { g().SuonoApreFinestra, g().SuonoApreFinestra }));
     app().advance(0.3);
     app().screenshot(QStringLiteral("main-impostazioni.png"));
@@ -304,7 +310,7 @@ TEST_F(MainScene, HelpOrvanaAndThePanel)
     EXPECT_FALSE(shown("ButtonAnnulla"));
     EXPECT_TRUE(sounds().isEmpty());
     app().screenshot(QStringLiteral("main-aiuto.png"));
-    press("MessaggioAnnulla");
+    press("MessaggioOk");
     app().advance(0.55); // the box and its cover go
 
     ASSERT_TRUE(app().click(QStringLiteral("ApreOrvana")));
@@ -312,11 +318,11 @@ TEST_F(MainScene, HelpOrvanaAndThePanel)
 
     app().advance(0.6);
     app().audio().clear();
-    press("BackPanel");
+    run("BackPanel");
     app().advance(0.55);
     EXPECT_FALSE(shown("WindowPanel"));
     EXPECT_TRUE(sounds().isEmpty());
-    press("AprePanel");
+    run("AprePanel");
     EXPECT_TRUE(shown("WindowPanel"));
     EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreFinestra });
 }
@@ -336,7 +342,33 @@ TEST_F(MainScene, AMissingMainDatabaseAsksToFreeSpace)
         w("MessageBoxText").text(),
         QStringLiteral("Database non trovato! E' necessario liberare spazio sul dispositivo"));
     EXPECT_FALSE(sounds().contains(g().SuonoErrore));
-    EXPECT_EQ(menu->messageBox().tipoMsgBox, QStringLiteral("liberareS"));
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("liberareS"));
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     EXPECT_EQ(quits, 1);
+}
+
+TEST_F(MainScene, ABoxOpenedWhileAnotherClosesStaysUpAndAsksOnlyItsOwnQuestion)
+{
+    // given: the red exit question, cancelled, so its delayed close is pending
+    open();
+    MessageBoxMain &box = menu->messageBox();
+    box.mostra(QStringLiteral("Uscire dall'App?"), MessageBoxMain::Layout::DuePulsanti,
+               QStringLiteral("uscitaApp"), MessageBoxMain::Look::Danger);
+    app().advance(0.3);
+    ASSERT_TRUE(app().click(QStringLiteral("ButtonAnnulla")));
+    app().advance(0.2);
+
+    // when: a one-button box of no type opens before that close fires
+    box.Message1button(QStringLiteral("Attenzione"), QStringLiteral("Fatto."), false);
+    app().advance(0.5);
+
+    // then: it stays, plain, and its OK only closes it
+    EXPECT_TRUE(shown("MessageBox"));
+    EXPECT_EQ(box.tipoMsgBox(), QString());
+    EXPECT_EQ(w("Windows").color().rgba(), QColor(Qt::white).rgba());
+    EXPECT_EQ(w("MessageBoxText").color().rgba(), QColor(Qt::black).rgba());
+    ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
+    EXPECT_EQ(quits, 0);
+    app().advance(0.55);
+    EXPECT_FALSE(shown("MessageBox"));
 }

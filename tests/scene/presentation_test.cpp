@@ -1,6 +1,8 @@
 #include "LogCapture.h"
 #include "SceneTester.h"
 #include "core/GlobalGen.h"
+#include "core/GlobalState.h"
+#include "core/SoundClips.h"
 #include "engine/scene/WindowInput.h"
 #include "engine/services/RecordingAudio.h"
 #include "engine/ui/Label.h"
@@ -8,7 +10,6 @@
 #include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
 #include "presentation/QmlTypes.h"
-#include "presentation/SoundClips.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -25,14 +26,14 @@ TEST(MySoundPlayer, PlaysAtTheConfiguredVolumeAndANewEffectCutsTheOneSounding)
     FixedSoundSettings settings(true, 0.8);
     MySoundPlayer player(audio, settings);
     // when
-    player.Play(presentation::clips::SuonoApreFinestra);
-    player.Play(presentation::clips::SuonoErrore);
+    player.Play(core::clips::SuonoApreFinestra);
+    player.Play(core::clips::SuonoErrore);
     // then
     ASSERT_EQ(audio.events().size(), 3);
     EXPECT_EQ(audio.events()[0].kind, Kind::Play);
     EXPECT_DOUBLE_EQ(audio.events()[0].volume, 0.8);
     EXPECT_EQ(audio.events()[1].kind, Kind::Stop);
-    EXPECT_EQ(audio.events()[2].clip, presentation::clips::SuonoErrore);
+    EXPECT_EQ(audio.events()[2].clip, core::clips::SuonoErrore);
     EXPECT_EQ(MySoundPlayer::Instance(), &player);
 }
 
@@ -41,16 +42,16 @@ TEST(MySoundPlayer, IsSilentWhileTheSoundIsOffAndHearsTheSwitchAtOnce)
     RecordingAudio audio;
     FixedSoundSettings settings(false, 1.0);
     MySoundPlayer player(audio, settings);
-    player.Play(presentation::clips::SuonoOK);
+    player.Play(core::clips::SuonoOK);
     EXPECT_TRUE(audio.events().isEmpty());
     settings.on = true;
-    player.Play(presentation::clips::SuonoOK);
-    EXPECT_EQ(audio.clipsPlayed(), QList<engine::SoundClip>({ presentation::clips::SuonoOK }));
+    player.Play(core::clips::SuonoOK);
+    EXPECT_EQ(audio.clipsPlayed(), QList<engine::SoundClip>({ core::clips::SuonoOK }));
 }
 
 TEST(MySoundPlayer, EveryNamedClipIsPackagedAsAReadableWav)
 {
-    for (const engine::SoundClip &clip : presentation::clips::all) {
+    for (const engine::SoundClip &clip : core::clips::all) {
         QFile file(QStringLiteral(":/") + clip);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << clip.toStdString();
         const QByteArray head = file.read(12);
@@ -174,7 +175,7 @@ TEST_F(Presentation, WithTheSoundOffNoWidgetSoundPlays)
     tester.click("Tocca");
     tester.find("Finestra").setActive(true);
     engine::windowInput::moveTo(&tester.window(), windowPoint("Sopra"));
-    player->Play(presentation::clips::SuonoOK);
+    player->Play(core::clips::SuonoOK);
     EXPECT_TRUE(tester.audio().events().isEmpty());
 }
 
@@ -234,14 +235,14 @@ TEST(GlobalGenSoundSettings, ThePlayerHearsTheLiveStateAtEveryPlay)
     RecordingAudio audio;
     presentation::GlobalGenSoundSettings settings;
     MySoundPlayer player(audio, settings);
-    player.Play(presentation::clips::SuonoOK); // no state yet: silent
+    player.Play(core::clips::SuonoOK); // no state yet: silent
     EXPECT_TRUE(audio.events().isEmpty());
 
     core::GlobalGen state;
-    presentation::setSoundClips(state);
+    core::setSoundClips(state);
     state.Volume = 0.4f;
     player.Play(state.SuonoErrore);
-    ASSERT_EQ(audio.clipsPlayed(), QList<engine::SoundClip>({ presentation::clips::SuonoErrore }));
+    ASSERT_EQ(audio.clipsPlayed(), QList<engine::SoundClip>({ core::clips::SuonoErrore }));
     EXPECT_NEAR(audio.events().last().volume, 0.4, 1e-6);
     state.SuonoON = false;
     player.Play(state.SuonoOK);

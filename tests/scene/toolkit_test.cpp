@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <cmath>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -267,9 +268,10 @@ TEST_F(Toolkit, ButtonsCallTheirActionWhenTappedThroughTheWindow)
     tester.click("ButtonOk");
     EXPECT_EQ(gallery->confirmed, 1);
     tester.find("MessageCopre").setActive(false);
-    // a hidden widget cannot be tapped
+    // a hidden widget cannot be tapped, and a test that tries fails
     tester.find("CardPulsanti").setActive(false);
-    EXPECT_FALSE(tester.click("ButtonOk"));
+    EXPECT_NONFATAL_FAILURE(tester.click("ButtonOk"), "not on screen");
+    EXPECT_EQ(gallery->confirmed, 1);
 }
 
 TEST_F(Toolkit, RowButtonsBoundInCodeTakeThePlaceOfTheAction)

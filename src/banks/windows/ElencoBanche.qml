@@ -1,5 +1,5 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // A list of the new-battery dialogs: a hint above a scrolling grid of rows made from the
 // shared row template "PrefabRiga".
@@ -14,8 +14,8 @@ Node {
     Label {
         id: testo
         width: elenco.width; height: 44
-        fontSize: 16
-        color: "#4a5670"
+        fontSize: Theme.fontBodyLarge
+        color: Theme.inkSoft
     }
     ScrollView {
         id: scorrimento

@@ -1,8 +1,8 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The years of the chosen competition that are not on the device yet.
-Finestra {
+WindowFrame {
     objectName: "MessageBat_Anno"
     titolo: "Scegli l'anno"
     azioneChiudi: "BackMessageBat_Anno"

@@ -1,8 +1,8 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The competitions of the chosen body.
-Finestra {
+WindowFrame {
     objectName: "MessageBat_Concorso"
     titolo: "Scegli il concorso"
     azioneChiudi: "BackMessageBat_Concorso"

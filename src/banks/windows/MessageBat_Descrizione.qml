@@ -1,8 +1,8 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The preparation guide, with its scroll bar.
-Finestra {
+WindowFrame {
     id: finestra
     objectName: "MessageBat_Descrizione"
     titolo: "Consigli utili"
@@ -17,8 +17,8 @@ Finestra {
             objectName: "TestoDescrizione"
             width: 305
             verticalAlignment: Label.Top
-            fontSize: 15
-            color: "#1b2a4a"
+            fontSize: Theme.fontBody
+            color: Theme.ink
         }
     }
     ScrollBar {

@@ -1,9 +1,9 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The bodies that hold competitions. It also carries the row template of the three lists of
 // the chain (bodies, competitions, years): child 0 the label, "Button" the row's tap.
-Finestra {
+WindowFrame {
     objectName: "MessageBat_Ente"
     titolo: "Scegli l'ente"
     azioneChiudi: "BackMessageBat_Ente"
@@ -20,26 +20,26 @@ Finestra {
         Sprite {
             width: 325; height: 56
             radius: 16
-            color: "#f2f5fa"
-            borderColor: "#dde3ee"
+            color: Theme.surfaceSunken
+            borderColor: Theme.border
             borderWidth: 1
             Label {
                 x: 18; y: 0; width: 262; height: 56
-                fontSize: 17
+                fontSize: Theme.fontLabel
                 bold: true
-                color: "#1b2a4a"
+                color: Theme.ink
             }
             Button {
                 objectName: "Button"
                 width: 325; height: 56
                 radius: 16
-                color: "#00000000"
+                color: Theme.transparent
             }
             Label {
                 x: 286; y: 0; width: 24; height: 56
                 alignment: Label.Center
-                fontSize: 26
-                color: "#1d2cb2"
+                fontSize: Theme.fontDisplay
+                color: Theme.accent
                 text: "›"
             }
         }

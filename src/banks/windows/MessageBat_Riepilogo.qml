@@ -1,8 +1,8 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The summary of the battery to download, the download with its progress, and the way on.
-Finestra {
+WindowFrame {
     id: finestra
     objectName: "MessageBat_Riepilogo"
     titolo: "Riepilogo"
@@ -12,16 +12,16 @@ Finestra {
     Sprite {
         width: 325; height: 190
         radius: 18
-        color: "#f2f5fa"
-        borderColor: "#dde3ee"
+        color: Theme.surfaceSunken
+        borderColor: Theme.border
         borderWidth: 1
         Label {
             objectName: "Testo_Riepilogo"
             x: 16; y: 12; width: 293; height: 166
             alignment: Label.Center
-            fontSize: 18
+            fontSize: Theme.fontEmphasis
             bold: true
-            color: "#1b2a4a"
+            color: Theme.ink
         }
     }
 
@@ -32,7 +32,7 @@ Finestra {
         Sprite {
             x: 0; y: 0; width: 44; height: 44
             shape: Sprite.Ellipse
-            color: "#1d2cb2"
+            color: Theme.accent
             Texture {
                 x: 10; y: 10; width: 24; height: 24
                 source: "Img/Icone/download"
@@ -41,8 +41,8 @@ Finestra {
         }
         Label {
             x: 56; y: 0; width: 269; height: 44
-            fontSize: 16
-            color: "#1d2cb2"
+            fontSize: Theme.fontBodyLarge
+            color: Theme.accent
             text: "Download delle domande in corso…"
         }
     }
@@ -50,14 +50,16 @@ Finestra {
     ProgressBar {
         objectName: "DownloadProgressBar"
         y: 216; width: 325; height: 22
-        color: "#17a566"
-        trackColor: "#e3e7ee"
+        color: Theme.success
+        trackColor: Theme.hairline
+        // The bar's label is its child 1, as the download pass reads it: child 0 stands for the
+        // bar's own fill, which the progress bar draws itself.
         Node { }
         Label {
             x: 0; y: 28; width: 325; height: 24
             alignment: Label.Center
-            fontSize: 15
-            color: "#4a5670"
+            fontSize: Theme.fontBody
+            color: Theme.inkSoft
         }
     }
 
@@ -67,10 +69,10 @@ Finestra {
         y: 280; width: 325; height: 58
         radius: 29
         shadow: true
-        color: "#17a566"
+        color: Theme.success
         text: "Scarica la batteria"
-        textColor: "white"
-        fontSize: 19
+        textColor: Theme.onDark
+        fontSize: Theme.fontButton
     }
     Button {
         objectName: "PulsanteAvanti"
@@ -78,21 +80,21 @@ Finestra {
         y: 280; width: 325; height: 58
         radius: 29
         shadow: true
-        color: "#1d2cb2"
+        color: Theme.accent
         text: "Fatto! Inizia a esercitarti"
-        textColor: "white"
-        fontSize: 19
+        textColor: Theme.onDark
+        fontSize: Theme.fontButton
     }
     Button {
         objectName: "PulsanteConsigli"
         action: "ApreMessageBat_Descrizione"
         y: 352; width: 325; height: 50
         radius: 25
-        color: "#eef1f6"
-        borderColor: "#c9d2e3"
+        color: Theme.control
+        borderColor: Theme.borderStrong
         borderWidth: 1
         text: "Consigli per prepararti"
-        textColor: "#1d2cb2"
-        fontSize: 16
+        textColor: Theme.accent
+        fontSize: Theme.fontBodyLarge
     }
 }

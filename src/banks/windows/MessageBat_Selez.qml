@@ -1,8 +1,8 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The kind of the new battery: the questions of a competition, or a personal mix of subjects.
-Finestra {
+WindowFrame {
     id: finestra
     objectName: "MessageBat_Selez"
     titolo: "Nuova batteria"
@@ -20,7 +20,7 @@ Finestra {
         Sprite {
             x: 16; y: 16; width: 56; height: 56
             shape: Sprite.Ellipse
-            color: "#33ffffff"
+            color: Theme.glassLight
             Texture {
                 id: iconaScelta
                 x: 12; y: 12; width: 32; height: 32
@@ -30,31 +30,31 @@ Finestra {
         Label {
             id: titoloScelta
             x: 86; y: 16; width: 225; height: 30
-            fontSize: 19
+            fontSize: Theme.fontButton
             bold: true
             wrap: false
-            color: "white"
+            color: Theme.onDark
         }
         Label {
             id: spiegazioneScelta
             x: 86; y: 48; width: 225; height: 72
-            fontSize: 14
+            fontSize: Theme.fontNote
             verticalAlignment: Label.Top
-            color: "#eaf0ff"
+            color: Theme.accentTint
         }
     }
 
     Label {
         width: 325; height: 40
-        fontSize: 16
-        color: "#4a5670"
+        fontSize: Theme.fontBodyLarge
+        color: Theme.inkSoft
         text: "Come vuoi comporre la nuova batteria di domande?"
     }
     Scelta {
         objectName: "SceltaConcorso"
         action: "ApreMessageBat_Ente"
         y: 48
-        color: "#1d2cb2"
+        color: Theme.accent
         icona: "Img/Icone/quiz"
         titolo: "Concorso"
         spiegazione: "Tutte le domande di un concorso, anno per anno, come uscite alla prova."
@@ -63,7 +63,7 @@ Finestra {
         objectName: "SceltaPersonale"
         action: "ApreMessageBat_Nome"
         y: 194
-        color: "#17a566"
+        color: Theme.success
         icona: "Img/Icone/preferito"
         titolo: "Personalizzata"
         spiegazione: "Scegli tu le materie, anche da concorsi diversi, fino a un massimo di 15."

@@ -1,19 +1,19 @@
-import QtQuick
 import Boravia.Ui
+import Boravia.Presentation
 
 // The batteries on the device, ordered by description, the current one marked in green; the
 // button below starts a new one.
-Finestra {
+WindowFrame {
     id: finestra
     objectName: "MessageBatterie"
     titolo: "Le tue batterie"
     azioneChiudi: "BatterieEsci"
-    height: 580
+    height: 610
 
     Label {
         width: 325; height: 40
-        fontSize: 15
-        color: "#4a5670"
+        fontSize: Theme.fontBody
+        color: Theme.inkSoft
         text: "Tocca il pulsante blu per esercitarti con una batteria."
     }
     ScrollView {
@@ -29,8 +29,8 @@ Finestra {
         objectName: "NessunaBatteriaScaricata"
         y: 150; width: 325; height: 80
         alignment: Label.Center
-        fontSize: 16
-        color: "#8a94a6"
+        fontSize: Theme.fontBodyLarge
+        color: Theme.inkMuted
         text: "Non hai ancora scaricato nessuna batteria.\nPremi + per aggiungerne una."
         active: false
     }
@@ -40,10 +40,20 @@ Finestra {
         y: 410; width: 325; height: 56
         radius: 28
         shadow: true
-        color: "#17a566"
+        color: Theme.success
         text: "+  Nuova batteria"
-        textColor: "white"
-        fontSize: 19
+        textColor: Theme.onDark
+        fontSize: Theme.fontButton
+    }
+    // Help on choosing and on preparing: the guide, over this window.
+    Button {
+        objectName: "ApreMessageBat_Descrizione2"
+        action: "ApreMessageBat_Descrizione2"
+        y: 474; width: 325; height: 36
+        color: Theme.transparent
+        text: "Consigli per prepararti"
+        textColor: Theme.accent
+        fontSize: Theme.fontBodyLarge
     }
 
     // A battery row: child 0 the description, "Button" makes it current, "ButtonRemove"
@@ -53,21 +63,21 @@ Finestra {
         Sprite {
             width: 325; height: 76
             radius: 16
-            color: "#f2f5fa"
-            borderColor: "#dde3ee"
+            color: Theme.surfaceSunken
+            borderColor: Theme.border
             borderWidth: 1
             Label {
                 // Full competition titles: up to four short lines at a smaller size.
                 x: 64; y: 0; width: 184; height: 76
-                fontSize: 12.5
+                fontSize: Theme.fontCompact
                 bold: true
-                color: "#1b2a4a"
+                color: Theme.ink
             }
             Button {
                 objectName: "Button"
                 x: 8; y: 15; width: 46; height: 46
                 shape: Sprite.Ellipse
-                color: "#1d2cb2"
+                color: Theme.accent
                 Texture {
                     x: 11; y: 11; width: 24; height: 24
                     source: "Img/Icone/quiz"
@@ -78,7 +88,7 @@ Finestra {
                 objectName: "ButtonRemove"
                 x: 275; y: 17; width: 42; height: 42
                 shape: Sprite.Ellipse
-                color: "#e35d5b"
+                color: Theme.danger
                 Texture {
                     x: 10; y: 10; width: 22; height: 22
                     source: "Img/Icone/cestino"
@@ -88,7 +98,7 @@ Finestra {
             Sprite {
                 x: 248; y: 25; width: 26; height: 26
                 spriteName: "spunta"
-                color: "white"
+                color: Theme.onDark
             }
         }
     }

@@ -19,7 +19,10 @@ Widget Controller::root() const
 
 Widget Controller::find(const QString &nameOrPath) const
 {
-    return root().find(nameOrPath);
+    const Widget found = root().find(nameOrPath);
+    if (!found && !root().isNull())
+        owner.noteMissingWidget(owner.scenes().current(), nameOrPath);
+    return found;
 }
 
 void Controller::action(const QString &name, std::function<void()> run)

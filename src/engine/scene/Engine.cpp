@@ -1,5 +1,6 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/log/Categories.h"
 #include "engine/scene/Controller.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/Window.h"
@@ -158,6 +159,15 @@ bool Engine::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Engine::noteMissingWidget(const QString &scene, const QString &nameOrPath)
+{
+    const QString entry = scene + QLatin1Char(':') + nameOrPath;
+    if (missing.contains(entry))
+        return;
+    missing.append(entry);
+    qCWarning(lcUi) << "Scene" << scene << "has no widget" << nameOrPath;
 }
 
 } // namespace engine

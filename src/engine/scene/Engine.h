@@ -18,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -72,6 +73,11 @@ public:
     void frame(double dt);
     void advance(double seconds);
 
+    // Names a controller looked up and its scene does not have (each logged once): a scene and
+    // its controller that disagree show here, and scene tests fail on them.
+    void noteMissingWidget(const QString &scene, const QString &nameOrPath);
+    const QStringList &missingWidgets() const { return missing; }
+
     // World position of the last touch (press or release) on the window.
     QPointF lastTouch() const { return touch; }
     void setLastTouch(const QPointF &world) { touch = world; }
@@ -121,6 +127,7 @@ private:
     QPointer<QQuickItem> stageItem;
     QPointF touch;
     std::vector<Kept> kept;
+    QStringList missing;
 };
 
 } // namespace engine

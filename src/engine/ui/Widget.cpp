@@ -187,6 +187,37 @@ void Widget::setColor(const QColor &color) const
         bar->setColor(color);
 }
 
+QColor Widget::textColor() const
+{
+    if (auto *button = as<Button>())
+        return button->textColor();
+    if (auto *toggle = as<Toggle>())
+        return toggle->textColor();
+    if (auto *input = as<Input>())
+        return input->textColor();
+    if (auto *label = as<Label>())
+        return label->color();
+    return {};
+}
+
+void Widget::setTextColor(const QColor &color) const
+{
+    if (auto *button = as<Button>())
+        button->setTextColor(color);
+    else if (auto *toggle = as<Toggle>())
+        toggle->setTextColor(color);
+    else if (auto *input = as<Input>())
+        input->setTextColor(color);
+    else if (auto *label = as<Label>())
+        label->setColor(color);
+}
+
+void Widget::setTextAlignment(TextAlignment alignment) const
+{
+    if (auto *label = as<Label>())
+        label->setAlignment(static_cast<ui::Label::Alignment>(alignment));
+}
+
 QString Widget::spriteName() const
 {
     auto *sprite = as<Sprite>();

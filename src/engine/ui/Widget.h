@@ -53,6 +53,12 @@ public:
     void setText(const QString &text) const;
     QColor color() const;
     void setColor(const QColor &color) const;
+    // The caption's colour of buttons, toggles and inputs; a label's is its colour.
+    QColor textColor() const;
+    void setTextColor(const QColor &color) const;
+    // Labels: horizontal alignment of the text.
+    enum class TextAlignment { Left, Center, Right, Justify };
+    void setTextAlignment(TextAlignment alignment) const;
     QString spriteName() const;
     void setSpriteName(const QString &name) const;
     double fillAmount() const;

@@ -1,6 +1,7 @@
 #include "engine/ui/Window.h"
 
 #include <QEasingCurve>
+#include <algorithm>
 
 namespace engine::ui {
 
@@ -22,6 +23,8 @@ Window::Window(QQuickItem *parent)
 {
     windows().append(this);
     connect(this, &Node::activeChanged, this, [this] {
+        if (isActive())
+            raise();
         if (isActive() && isAnimated) {
             phase = Phase::Opening;
             elapsed = 0;
@@ -35,6 +38,19 @@ Window::Window(QQuickItem *parent)
 Window::~Window()
 {
     windows().removeOne(this);
+}
+
+void Window::raise()
+{
+    // A window that opens lies over every window beside it, whatever their declaration order:
+    // the one just opened is the one the user sees and taps.
+    if (!parentItem())
+        return;
+    qreal top = 0;
+    for (QQuickItem *sibling : parentItem()->childItems())
+        if (sibling != this && qobject_cast<Window *>(sibling))
+            top = std::max(top, sibling->z());
+    setZ(top + 1);
 }
 
 void Window::setAnimated(bool value)

@@ -7,7 +7,8 @@ namespace engine::ui {
 // A dialog with its animator. Shown, it plays its opening animation; the trigger "Chiudi"
 // plays the closing one (it fades and shrinks, and the screen hides it afterwards). Other
 // trigger names are announced through `triggered` for animations of the screen's own.
-// Animations run on the engine's frames.
+// Animations run on the engine's frames. A window that opens comes in front of the windows
+// beside it; what must stay above every window (an hourglass) sets a higher z of its own.
 class Window : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +40,7 @@ Q_SIGNALS:
 private:
     enum class Phase { Idle, Opening, Closing, Closed };
     void apply();
+    void raise();
 
     bool isAnimated = true;
     Phase phase = Phase::Idle;

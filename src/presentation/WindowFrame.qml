@@ -1,0 +1,60 @@
+import QtQuick as Q
+import Boravia.Ui
+import Boravia.Presentation
+
+// The frame of a window: a dimmed cover, the white card, the title and the close button. What an
+// instance declares goes into the card's body ("Corpo").
+Window {
+    id: finestra
+    property alias titolo: titoloFinestra.text
+    property string azioneChiudi: ""
+    default property alias contenuto: corpo.data
+
+    width: parent ? parent.width - 2 * Theme.spaceL : 360
+    height: 420
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+
+    Cover {
+        objectName: "Copre"
+    }
+    // The card, drawn from its 9-slice picture at half size.
+    Q.BorderImage {
+        x: -6; y: -6
+        width: (finestra.width + 12) * 2; height: (finestra.height + 12) * 2
+        scale: 0.5
+        transformOrigin: Q.Item.TopLeft
+        source: "qrc:/Img/Sprites/finestra.png"
+        border { left: 40; top: 40; right: 40; bottom: 40 }
+    }
+    Label {
+        id: titoloFinestra
+        objectName: "Titolo"
+        x: Theme.windowMargin; y: 16; width: finestra.width - 84; height: 36
+        fontSize: Theme.fontTitle
+        bold: true
+        color: Theme.ink
+        wrap: false
+    }
+    Button {
+        objectName: "Chiudi"
+        action: finestra.azioneChiudi
+        x: finestra.width - 56; y: Theme.spaceM; width: 42; height: 42
+        shape: Sprite.Ellipse
+        color: Theme.control
+        text: "✕"
+        textColor: Theme.inkSoft
+        fontSize: Theme.fontSubtitle
+        active: finestra.azioneChiudi !== ""
+    }
+    Sprite {
+        x: Theme.windowMargin; y: 58; width: finestra.width - 2 * Theme.windowMargin; height: 1
+        color: Theme.hairline
+    }
+    Node {
+        id: corpo
+        objectName: "Corpo"
+        x: Theme.windowMargin; y: 70
+        width: finestra.width - 2 * Theme.windowMargin; height: finestra.height - 90
+    }
+}
