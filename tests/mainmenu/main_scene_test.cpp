@@ -96,7 +96,7 @@ TEST_F(MainScene, TheStoredThemePaintsTheScreen)
         { -1, "Leather", "btn_asfalto", Qt::white }, // fresh: Leather Asphalt
         { 5, "StoneRose", "btn_bianco", QColor(254, 183, 224) },
         { 1, "Wood", "", Qt::white },
-        { 42, "Leather", "", Qt::white }, // outside the table: nothing applied
+        { 42, "Leather", "btn_asfalto", Qt::white }, // outside the range: the default theme
     };
     for (const Case &c : cases) {
         if (c.curTe >= 0)
