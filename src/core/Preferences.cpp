@@ -4,6 +4,8 @@
 #include "core/GlobalGen.h"
 #include "engine/storage/DataFolder.h"
 
+#include <cmath>
+
 namespace core {
 
 namespace {
@@ -34,13 +36,28 @@ QVariant nrDomandeQuiz()
     const GlobalGen *g = GlobalGen::instance();
     return g ? g->NrDomandeQuiz : GlobalGen::defaultNrDomandeQuiz;
 }
+
+// What the settings window can store (the exam size of a battery smaller than ten questions is
+// that battery's own size).
+bool examSize(double n)
+{
+    return n >= 1 && n <= 300;
+}
+bool examPoints(double p)
+{
+    return std::isfinite(p) && p != 0 && p <= 10;
+}
+bool examMinutes(double m)
+{
+    return m >= 1 && m <= 600;
+}
 } // namespace
 
 namespace Pref {
 const PrefKey SuonoON { "SuonoON", Store::Plain, Type::Bool, false, constant<1> };
-const PrefKey PuntiQuiz { "PuntiQuiz", Store::Plain, Type::Float, false, puntiQuiz };
-const PrefKey DomandeQuiz { "DomandeQuiz", Store::Plain, Type::Int, false, domandeQuiz };
-const PrefKey TempoQuiz { "TempoQuiz", Store::Plain, Type::Int, false, constant<60> };
+const PrefKey PuntiQuiz { "PuntiQuiz", Store::Plain, Type::Float, false, puntiQuiz, examPoints };
+const PrefKey DomandeQuiz { "DomandeQuiz", Store::Plain, Type::Int, false, domandeQuiz, examSize };
+const PrefKey TempoQuiz { "TempoQuiz", Store::Plain, Type::Int, false, constant<60>, examMinutes };
 const PrefKey Last_Id_Concorso { "Last_Id_Concorso", Store::Plain, Type::String, false, empty };
 const PrefKey Last_Des_Concorso { "Last_Des_Concorso", Store::Plain, Type::String, false, empty };
 const PrefKey LastDbVer { "LastDbVer", Store::Plain, Type::Int, false, constant<0> };
@@ -62,6 +79,7 @@ const PrefKey MigliorPunteggio { "MigliorPunteggio", Store::Protected, Type::Int
                                  nrDomandeQuiz };
 const PrefKey MigliorPunteggioVolte { "MigliorPunteggioVolte", Store::Protected, Type::Int, false,
                                       constant<0> };
+const PrefKey Language { "Language", Store::Plain, Type::String, false, empty };
 
 const QList<const PrefKey *> &all()
 {
@@ -86,6 +104,7 @@ const QList<const PrefKey *> &all()
         &RstStatEff,
         &MigliorPunteggio,
         &MigliorPunteggioVolte,
+        &Language,
     };
     return keys;
 }
@@ -108,8 +127,10 @@ namespace {
 int readInteger(const PrefKey &key, const QString &id)
 {
     const int fallback = key.defaultValue().toInt();
-    return key.store == Store::Plain ? Preferenze::plain().getInt(key.name(id), fallback)
-                                     : Preferenze::protetto().getInt(key.name(id), fallback);
+    const int stored = key.store == Store::Plain
+        ? Preferenze::plain().getInt(key.name(id), fallback)
+        : Preferenze::protetto().getInt(key.name(id), fallback);
+    return key.accepts && !key.accepts(stored) ? fallback : stored;
 }
 bool writeInteger(const PrefKey &key, int value, const QString &id)
 {
@@ -134,8 +155,10 @@ float Preferenze::getFloat(const PrefKey &key, const QString &batteryId)
 {
     Q_ASSERT(key.type == Type::Float);
     const float fallback = key.defaultValue().toFloat();
-    return key.store == Store::Plain ? plain().getFloat(key.name(batteryId), fallback)
-                                     : protetto().getFloat(key.name(batteryId), fallback);
+    const float stored = key.store == Store::Plain
+        ? plain().getFloat(key.name(batteryId), fallback)
+        : protetto().getFloat(key.name(batteryId), fallback);
+    return key.accepts && !key.accepts(stored) ? fallback : stored;
 }
 
 QString Preferenze::getString(const PrefKey &key, const QString &batteryId)

@@ -21,6 +21,9 @@ struct PrefKey {
     Type type;
     bool perBattery;
     QVariant (*defaultValue)(); // some defaults are fields of the application state
+    // The values a number key may hold; a stored value it refuses (a hand-edited or older file)
+    // reads as the default. None: any value.
+    bool (*accepts)(double) = nullptr;
 
     QString name(const QString &batteryId = {}) const
     {
@@ -49,6 +52,7 @@ extern const PrefKey SchedePro; // + battery id
 extern const PrefKey RstStatEff; // + battery id
 extern const PrefKey MigliorPunteggio; // protected
 extern const PrefKey MigliorPunteggioVolte; // protected
+extern const PrefKey Language; // the interface language chosen in the settings
 
 // Every key above, in this order.
 const QList<const PrefKey *> &all();
