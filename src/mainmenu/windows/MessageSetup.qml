@@ -9,7 +9,8 @@ WindowFrame {
     objectName: "MessageSetup"
     titolo: "Impostazioni"
     azioneChiudi: "SetupEsci"
-    height: 490
+    // Taller with the push-token button.
+    height: invia.active ? 490 : 436
 
     component Voce: Label {
         width: 150; height: 48
@@ -63,17 +64,18 @@ WindowFrame {
     PopupList {
         objectName: "ListLingue"
         action: "ListOnChange"
-        x: parent.width - 170; y: 248; width: 170; height: 44
+        x: parent.width - 190; y: 248; width: 190; height: 44
         fontSize: Theme.fontLabel
     }
     Voce { y: 304; text: "Tema" }
     PopupList {
         objectName: "OggettoSkin"
-        x: parent.width - 170; y: 306; width: 170; height: 44
+        x: parent.width - 190; y: 306; width: 190; height: 44
         fontSize: Theme.fontBodyLarge
     }
     // Only with a push token: the maker registers it for test messages.
     Button {
+        id: invia
         objectName: "InviaToken"
         action: "InviaTokenPushMessage"
         y: 364; width: parent.width; height: 40
