@@ -8,33 +8,38 @@ WindowFrame {
     objectName: "MessageMessaggio"
     titolo: "Scrivici"
     azioneChiudi: "MessaggioEsci"
-    height: 400
+    // The frame's title and margins around the body.
+    height: invia.y + invia.height + 90
 
     Label {
+        id: intestazione
         objectName: "Intestazione"
-        width: parent.width; height: 50
+        width: parent.width; height: contentHeight
         fontSize: Theme.fontBodyLarge
         color: Theme.inkSoft
         text: "Segnalaci un problema o proponi un miglioramento: ti risponderemo al più presto."
     }
     Input {
+        id: messaggio
         objectName: "TxtMessaggio"
-        y: 64; width: parent.width; height: 110
+        y: intestazione.height + Theme.spaceM; width: parent.width; height: 110
         color: Theme.surfaceSunken
         fontSize: Theme.fontLabel
         placeholder: "Il tuo messaggio"
     }
     Input {
+        id: email
         objectName: "MessaggioEmail"
-        y: 186; width: parent.width; height: 46
+        y: messaggio.y + messaggio.height + Theme.spaceM; width: parent.width; height: 46
         color: Theme.surfaceSunken
         fontSize: Theme.fontLabel
         placeholder: "La tua e-mail (facoltativa)"
     }
     Button {
+        id: invia
         objectName: "InviaMessaggioEmail"
         action: "InviaMessaggioEmail"
-        y: 248; width: parent.width; height: Theme.buttonHeight
+        y: email.y + email.height + Theme.spaceL; width: parent.width; height: Theme.buttonHeight
         radius: Theme.buttonHeight / 2
         color: Theme.accent
         text: "Invia"
