@@ -309,3 +309,49 @@ TEST_F(SettingsScene, ThePushTokenGoesIntoTheContactWindow)
 }
 
 } // namespace
+
+namespace {
+
+class ThreeScreens : public SettingsScene, public ::testing::WithParamInterface<QSize> { };
+
+TEST_P(ThreeScreens, TheSettingsWithARefusalAndTheContactWindowShowEveryTextWhole)
+{
+    const QSize size = GetParam();
+    const QString suffix = QStringLiteral("-%1x%2.png").arg(size.width()).arg(size.height());
+    currentBattery(QStringLiteral("1011"), QStringLiteral("Comune di Roma - Agenti 2024"));
+    open({}, size);
+    app().advance(2);
+
+    // the settings, with the refusal of a value
+    openSettings();
+    retype("OggettoDomandeQuiz", QStringLiteral("40")); // the battery has 49
+    retype("OggettoTempoQuiz", QStringLiteral("601"));
+    closeSettings();
+    app().advance(0.6);
+    EXPECT_EQ(text("MessageBoxText"),
+              QStringLiteral("Valore non valido nella voce Tempo, è stato reimpostato a 60"));
+    app().screenshot(QStringLiteral("impostazioni-errore") + suffix);
+    okBox();
+    app().screenshot(QStringLiteral("impostazioni") + suffix);
+    closeSettings();
+    app().advance(0.6);
+    ASSERT_FALSE(shown("MessageSetup"));
+
+    // the contact window, filled in
+    ASSERT_TRUE(app().click(QStringLiteral("Messaggio")));
+    app().advance(0.3);
+    typeInto("TxtMessaggio",
+             QStringLiteral("Nella domanda 12 di Diritto la risposta esatta è la B"));
+    typeInto("MessaggioEmail", QStringLiteral("mario.rossi@example.it"));
+    app().screenshot(QStringLiteral("contatto") + suffix);
+    EXPECT_TRUE(app().textOverflows().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ThreeScreens,
+                         ::testing::Values(QSize(405, 720), QSize(360, 780), QSize(768, 1024)),
+                         [](const auto &info) {
+                             return std::to_string(info.param.width()) + "x"
+                                 + std::to_string(info.param.height());
+                         });
+
+} // namespace
