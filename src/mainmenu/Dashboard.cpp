@@ -157,13 +157,13 @@ engine::Step Dashboard::lancettaRun(void (Dashboard::*posiziona)(float), Corsa c
 
 engine::Step Dashboard::quizRiconfermatiRun(int turno)
 {
-    const double fine = conti.Riconfermati;
+    const int fine = conti.Riconfermati;
     double z = conti.QuizTotali;
     incremetoSuono2 = 0;
     saleSuono2 = -1;
     for (;;) {
         // The count stops at its end: it never shows fewer than the questions it counts to.
-        z = std::max(z - 3655 * menu.scheduler().deltaTime(), fine);
+        z = std::max(z - 3655 * menu.scheduler().deltaTime(), double(fine));
         SchedeTac.setText(testoConteggio(z));
         PlayFXCruscotto3(menu.g().SuonoCoinTap);
         if (z == fine)
@@ -172,7 +172,7 @@ engine::Step Dashboard::quizRiconfermatiRun(int turno)
         if (turno != contatore.corrente)
             co_return;
     }
-    SchedeTac.setText(QString::number(conti.Riconfermati));
+    SchedeTac.setText(QString::number(fine));
 }
 
 void Dashboard::avviaAnimazioni()

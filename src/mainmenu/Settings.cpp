@@ -108,11 +108,6 @@ bool Settings::salvaImpostazione()
     return mainmenu::salvaImpostazione(menu.g(), fields, domandeBatteria(menu.Last_Id_Concorso()));
 }
 
-bool Settings::VerificaNumeroDomande(int n)
-{
-    return mainmenu::VerificaNumeroDomande(menu.g(), domandeBatteria(menu.Last_Id_Concorso()), n);
-}
-
 void Settings::SalvaImpostazioneAudio()
 {
     const engine::Widget toggle = menu.find(QStringLiteral("OggettoSuonoOn"));

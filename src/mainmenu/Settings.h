@@ -24,9 +24,6 @@ public:
     // Closes the window only when salvaImpostazione accepts all three values.
     void SetupEsci();
     bool salvaImpostazione();
-    // True when the current battery has at least `n` questions (lowering the exam size to the
-    // battery's count otherwise).
-    bool VerificaNumeroDomande(int n);
     void SalvaImpostazioneAudio();
     void EffettiSonori(const engine::Widget &toggle);
     void ListOnChange();

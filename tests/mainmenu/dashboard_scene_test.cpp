@@ -99,8 +99,25 @@ TEST_F(DashboardScene, PulledDownWithARealBatteryAfterSomeAnswers)
         ASSERT_TRUE(app().click(QStringLiteral("ApreCruscotto")));
         app().advance(3.5);
 
-        // then
+        // then: the counts of the file (49 questions: 9 right three times, 7 twice, 6 once,
+        // 4 wrong), the exams and their average, the level 10 · (9 + 6 / 3 + 7 / 2) / 49 = 2.96
         EXPECT_TRUE(menu->flagPannelloGiu);
+        EXPECT_EQ(text("textRightTac"), QStringLiteral("6"));
+        EXPECT_EQ(text("textLeftTac"), QStringLiteral("7"));
+        EXPECT_EQ(text("SchedeTac"), QStringLiteral("9"));
+        EXPECT_EQ(text("textRightTacAv"), QStringLiteral("4"));
+        EXPECT_EQ(text("textQuizFatti"), QStringLiteral("26"));
+        EXPECT_EQ(text("MediaTac"), QStringLiteral("2"));
+        EXPECT_EQ(text("textLeftTacAv"), QStringLiteral("6,75"));
+        EXPECT_EQ(text("textRight2TacAv"), QStringLiteral("85%")); // 22 of 26
+        EXPECT_NEAR(w("textRight2TacAv").child(0).fillAmount(), 0.85, 1e-6);
+        EXPECT_EQ(text("LivelloTac"), QStringLiteral("3"));
+        EXPECT_NEAR(angle("LancettaTac"), -90 - 263 * (10 * (9 + 6 / 3.0 + 7 / 2.0) / 49) / 10,
+                    1e-3);
+        EXPECT_NEAR(angle("LancettaTac2"), -90 - 263 * (26 / 49.0), 1e-3);
+        for (const char *advanced : { "RiquadroErrati", "RiquadroMedia", "RiquadroPercentuale" })
+            EXPECT_TRUE(shown(advanced)) << advanced;
+        EXPECT_FALSE(shown("Piede"));
         app().screenshot(
             QStringLiteral("cruscotto-%1x%2.png").arg(size.width()).arg(size.height()));
     }
