@@ -105,6 +105,7 @@ const PrefKey MigliorPunteggio { "MigliorPunteggio", Store::Protected,
 const PrefKey MigliorPunteggioVolte {
     "MigliorPunteggioVolte", Store::Protected, Type::Int, false, constant<0>, count
 };
+const PrefKey Language { "Language", Store::Plain, Type::String, false, empty };
 
 const QList<const PrefKey *> &all()
 {
@@ -129,6 +130,7 @@ const QList<const PrefKey *> &all()
         &RstStatEff,
         &MigliorPunteggio,
         &MigliorPunteggioVolte,
+        &Language,
     };
     return keys;
 }

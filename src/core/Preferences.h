@@ -69,6 +69,7 @@ extern const PrefKey SchedePro; // + battery id
 extern const PrefKey RstStatEff; // + battery id
 extern const PrefKey MigliorPunteggio; // protected
 extern const PrefKey MigliorPunteggioVolte; // protected
+extern const PrefKey Language; // the interface language chosen in the settings
 
 // Every key above, in this order.
 const QList<const PrefKey *> &all();
