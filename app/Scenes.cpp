@@ -4,6 +4,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "mainmenu/MainScene.h"
 #include "presentation/QmlTypes.h"
+#include "quiz/Global.h"
 #include "quizmenu/MenuQuiz.h"
 #include "startup/StartupScene.h"
 
@@ -13,4 +14,5 @@ void registerScenes(engine::SceneRegistry &registry)
     startup::registerScene(registry);
     mainmenu::registerScene(registry, mainScreenParts());
     quizmenu::registerScene(registry);
+    quiz::registerScene(registry);
 }

@@ -240,6 +240,25 @@ def spunta():
     render("Img/Sprites/spunta.png", 64, 64, body)
 
 
+def punti():
+    """The score badge of the quiz screen's result question: a medal on two ribbons, the star
+    cut out of it, white so the screen can tint it."""
+    import math
+    star = []
+    for i in range(10):
+        r = 17 if i % 2 == 0 else 7.4
+        a = math.radians(-90 + i * 36)
+        star.append(f"{64 + r * math.cos(a):.2f},{74 + r * math.sin(a):.2f}")
+    body = (
+        '<defs><mask id="cut" maskUnits="userSpaceOnUse" x="0" y="0" width="128" height="128">'
+        '<rect width="128" height="128" fill="#ffffff"/>'
+        f'<path d="M{" L".join(star)} Z" fill="#000000"/></mask></defs>'
+        '<path d="M40,8 L58,8 L70,44 L54,50 Z M88,8 L70,8 L58,44 L74,50 Z" fill="#ffffff"/>'
+        '<circle cx="64" cy="74" r="38" fill="#ffffff" mask="url(#cut)"/>'
+    )
+    render("Img/Sprites/punti.png", 128, 128, body)
+
+
 def cerchio():
     render("Img/Sprites/cerchio.png", 128, 128, '<circle cx="64" cy="64" r="64" fill="#ffffff"/>')
 
@@ -250,6 +269,7 @@ ALL = {
     "pulsante": lambda: pulsante("pulsante", "#3b87f7", "#1d5fd6"),
     "rosso": lambda: pulsante("pulsante_rosso", "#f05252", "#c81e1e"),
     "verde": lambda: pulsante("pulsante_verde", "#2dbd6e", "#16884a"),
+    "punti": punti,
     "barra": barra, "fondo": barra_fondo, "spunta": spunta, "cerchio": cerchio,
 }
 

@@ -11,6 +11,7 @@
 #include "core/Basedati.h"
 #include "core/GlobalGen.h"
 #include "core/Names.h"
+#include "engine/loop/ScopedSwitch.h"
 #include "engine/services/Network.h"
 
 namespace banks {
@@ -23,12 +24,12 @@ const QString personalPrefix = QStringLiteral("pers_");
 engine::Step inviaConRiprova(engine::Network &network, const core::Config &config, FormRequest form,
                              engine::Request &reply)
 {
-    reply = network.postForm(form.address, form.fields);
+    reply = network.postForm(form.address, form.fields, form.limits);
     co_await reply;
     if (!reply.failed())
         co_return;
     qCInfo(lcBanks).noquote() << QStringLiteral("ERRORE WWWForm: ") + reply.error();
-    reply = network.postForm(indirizzoRiprova(config, form.address), form.fields);
+    reply = network.postForm(indirizzoRiprova(config, form.address), form.fields, form.limits);
     co_await reply;
 }
 
@@ -48,9 +49,9 @@ engine::Step DownloadPass::run(DownloadRequest request)
     screen.mostra(QStringLiteral("PulsanteAvanti"), false);
     screen.mostra(QStringLiteral("PulsanteConsigli"), true);
     screen.etichettaBarra(QString());
-    running = true;
+    const engine::ScopedSwitch busy(running);
     reachedEnd = false;
-    screen.schermoAcceso(true);
+    const engine::ScopedSwitch awake([this](bool on) { screen.schermoAcceso(on); });
     qCInfo(lcBanks).noquote() << QStringLiteral("inizia elaborazione");
 
     Esito esito = Esito::Prossima;
@@ -86,10 +87,8 @@ engine::Step DownloadPass::run(DownloadRequest request)
         screen.unitaFinite();
     }
 
-    running = false;
     screen.barra(0);
     screen.etichettaBarra(QString());
-    screen.schermoAcceso(false);
 }
 
 // One unit: steps 4 to 8 of the pass. esito says whether the pass goes on with the next unit

@@ -238,7 +238,7 @@ engine::Step NewBattery::initRiepilogo(QString id)
     const Widget testo = widget(QStringLiteral("Testo_Riepilogo"));
     if (inSelMateria) {
         closeDialog(window::subjects);
-        testo.setTextAlignment(Widget::TextAlignment::Left);
+        testo.setTextAlignment(Qt::AlignLeft);
         QString elenco = texts::materieSelezionate;
         int numero = 0;
         for (const auto &materia : menu.g().MMaterie)
@@ -246,7 +246,7 @@ engine::Step NewBattery::initRiepilogo(QString id)
                 elenco += QStringLiteral("\n%1) %2").arg(++numero).arg(materia->name);
         testo.setText(elenco);
     } else {
-        testo.setTextAlignment(Widget::TextAlignment::Center);
+        testo.setTextAlignment(Qt::AlignHCenter);
         Temp_Id_Concorso = id;
         closeDialog(window::year);
         const std::optional<QString> titolo = readMainDatabase<std::optional<QString>>(

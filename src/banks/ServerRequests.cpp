@@ -10,7 +10,8 @@ FormRequest richiestaBatteria(const core::Config &config, const QString &idConco
     return { QUrl(config.ParolaW),
              { { QStringLiteral("password"), config.Parola },
                { QStringLiteral("concorso"), idConcorso },
-               { QStringLiteral("materia"), idMateria } } };
+               { QStringLiteral("materia"), idMateria } },
+             engine::RequestLimits::download() };
 }
 
 QUrl indirizzoRiprova(const core::Config &config, const QUrl &address)
@@ -33,6 +34,7 @@ FormRequest segnalazioneBatteriaMancante(const core::Config &config, const QStri
 {
     FormRequest report = richiestaBatteria(config, idConcorso, idMateria);
     report.address = indirizzoServer(config, percorsoMessaggio);
+    report.limits = engine::RequestLimits::page();
     report.fields.append({ QStringLiteral("messaggio_da_passare"),
                            QStringLiteral("ATTENZIONE!!! ") + QStringLiteral("Sistema Android - ")
                                + QStringLiteral(" Database non trovato: Id_Concorso=") + idConcorso

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Config.h"
+#include "engine/services/RequestLimits.h"
 #include "wire/Form.h"
 
 #include <QString>
@@ -12,10 +13,11 @@ namespace banks {
 struct FormRequest {
     QUrl address;
     wire::FormFields fields;
+    engine::RequestLimits limits = engine::RequestLimits::page();
 };
 
 // The download of a competition year (materia "") or of one subject of it: "password",
-// "concorso" and "materia", in this order, to ParolaW.
+// "concorso" and "materia", in this order, to ParolaW, within a large download's limits.
 FormRequest richiestaBatteria(const core::Config &config, const QString &idConcorso,
                               const QString &idMateria);
 
@@ -32,7 +34,7 @@ inline const QString percorsoMessaggio
     = QStringLiteral("/APP_BORAVIA/invio-messaggio-boravia-zelto741.php");
 
 // The report of a battery the server does not have: the download form plus the message and
-// an empty e-mail address, to the contact endpoint.
+// an empty e-mail address, to the contact endpoint, within a page's limits.
 FormRequest segnalazioneBatteriaMancante(const core::Config &config, const QString &idConcorso,
                                          const QString &idMateria);
 

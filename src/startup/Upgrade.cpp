@@ -64,7 +64,8 @@ engine::Step Upgrade::aggiornaDatabase_e_settings()
 {
     g->InAggiornamentoDB = true;
     start(visualizzinRitardo());
-    richiesta = engine().network().get(indirizzoDocumento(core::Config::current()));
+    richiesta = engine().network().get(indirizzoDocumento(core::Config::current()),
+                                       engine::RequestLimits::page());
     const double scadenza = scheduler().time() + tempoMassimoRichiesta;
 
     while (!richiesta.isDone() && g->InAggiornamentoDB && scheduler().time() < scadenza)

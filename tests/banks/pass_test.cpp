@@ -261,6 +261,25 @@ TEST_F(Pass, SubjectsOfAPersonalBatteryGoIntoOneFile)
     EXPECT_EQ(screen.sounds, 2);
 }
 
+TEST_F(Pass, ADatabaseErrorInThePersonalPathEndsThePassWithItsFlagsLowered)
+{
+    // given: a subject selected, then the main file's subject table gone
+    state->InitMateria();
+    ASSERT_GE(state->MMaterie.size(), 1);
+    state->MMaterie[0]->sel = true;
+    db().executeScript(QStringLiteral("DROP TABLE materie_concorsi"));
+    LogCapture log;
+    // when
+    download({ {}, {}, true, QStringLiteral("mia batteria quiz"), state->MMaterie });
+    // then: the failure is logged, the summary is not left locked nor the screen kept awake
+    EXPECT_FALSE(pass.inDownload());
+    EXPECT_FALSE(screen.awake);
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const QString &line) {
+        return line.startsWith(QStringLiteral("Delayed step failed:"));
+    }));
+    EXPECT_TRUE(registered().isEmpty());
+}
+
 TEST_F(Pass, ProbeReadsTheMarkerAndGivesUpOnADeadServer)
 {
     EXPECT_TRUE(isInternetAvailable(network, config));

@@ -1,9 +1,11 @@
 #include "LogCapture.h"
+#include "MisbehavingServer.h"
 #include "engine/loop/Component.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/services/QtNetwork.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <atomic>
@@ -68,6 +70,26 @@ QCoreApplication &application()
     return *app;
 }
 
+// Threads of this process, as the kernel lists them, once two readings 20 ms apart agree (Qt's
+// own threads leave the list a moment after Qt has waited for them).
+int settledThreadCount()
+{
+    const auto count = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    qsizetype last = count();
+    for (int i = 0; i < 50; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const qsizetype now = count();
+        if (now == last)
+            break;
+        last = now;
+    }
+    return int(last);
+}
+
 struct Owner : Component {
     using Component::Component;
 };
@@ -98,11 +120,12 @@ TEST(Network, ADelayedStepAwaitsAGetAndAFormPostKeepsEveryCharacter)
     QString page, echoed, error = "unset";
     bool finished = false;
     auto step = [&]() -> Step {
-        Request get = network.get(server.url("/probe.html"));
+        Request get = network.get(server.url("/probe.html"), RequestLimits::page());
         co_await get;
         page = get.text();
         Request post = network.postForm(server.url("/echo"),
-                                        { { "messaggio_da_passare", "1 + 1 = 2 & più" } });
+                                        { { "messaggio_da_passare", "1 + 1 = 2 & più" } },
+                                        RequestLimits::page());
         co_await post;
         echoed = wire::formValue(wire::decodeForm(post.bytes()), "messaggio_da_passare");
         error = post.error();
@@ -120,8 +143,8 @@ TEST(Network, ProgressReachesOneAndFailuresCarryTheirText)
     application();
     LoopbackServer server;
     QtNetwork network({ 5000, {} });
-    Request big = network.get(server.url("/big"));
-    Request missing = network.get(server.url("/none"));
+    Request big = network.get(server.url("/big"), RequestLimits::page());
+    Request missing = network.get(server.url("/none"), RequestLimits::page());
     Scheduler scheduler;
     runFrames(scheduler, [&] { return big.isDone() && missing.isDone(); });
     EXPECT_DOUBLE_EQ(big.progress(), 1.0);
@@ -130,18 +153,18 @@ TEST(Network, ProgressReachesOneAndFailuresCarryTheirText)
     EXPECT_EQ(missing.statusCode(), 404);
 }
 
-TEST(Network, ARequestThatNeverCompletesFailsAtItsTimeout)
+TEST(Network, ARequestWithoutProgressFailsAtItsTransferTimeout)
 {
     application();
     LoopbackServer server;
     QtNetwork network({ 300, {} });
-    Request slow = network.get(server.url("/slow"));
+    Request slow = network.get(server.url("/slow"), RequestLimits::page());
     QElapsedTimer waited;
     waited.start();
     while (!slow.isDone() && waited.elapsed() < 4000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(slow.isDone());
-    EXPECT_EQ(slow.error(), "Request timed out");
+    EXPECT_EQ(slow.error(), "Tempo scaduto");
     EXPECT_LT(waited.elapsed(), 3000);
 }
 
@@ -162,6 +185,25 @@ TEST(Network, TheBlockingProbeAnswersAndGivesUpWithinItsDeadline)
     EXPECT_FALSE(late.error.isEmpty());
 }
 
+TEST(Network, NoThreadOfTheProbeOutlivesTheNetworkThatGaveUp)
+{
+    // given: a probe that gave up on a server that never answers, its worker told to stop
+    application();
+    LoopbackServer server;
+    QtNetwork { { 5000, {} } }.blockingGet(server.url("/probe.html")); // the server's threads up
+    const int before = settledThreadCount();
+    auto network = std::make_unique<QtNetwork>(NetworkSettings { 5000, {} });
+    const BlockingReply late = network->blockingGet(server.url("/slow"), 500);
+    ASSERT_EQ(late.error, "Tempo scaduto");
+    // when: the application quits at once
+    QElapsedTimer quitting;
+    quitting.start();
+    network.reset();
+    // then: it does not wait out the server, and the probe's threads are gone with it
+    EXPECT_LT(quitting.elapsed(), 1000);
+    EXPECT_EQ(settledThreadCount(), before);
+}
+
 TEST(Network, HttpsToAnUntrustedServerFailsInsteadOfBeingIgnored)
 {
     application();
@@ -169,7 +211,7 @@ TEST(Network, HttpsToAnUntrustedServerFailsInsteadOfBeingIgnored)
     QtNetwork network({ 2000, {} });
     QUrl url = server.url("/probe.html");
     url.setScheme("https");
-    Request request = network.get(url);
+    Request request = network.get(url, RequestLimits::page());
     Scheduler scheduler;
     runFrames(scheduler, [&] { return request.isDone(); });
     EXPECT_TRUE(request.failed());
@@ -184,4 +226,87 @@ TEST(Network, AnUnreadableCaFileIsReportedAndTrustsNothingMore)
     EXPECT_TRUE(log.contains("No certificate could be read from /nonexistent/ca.pem"));
     EXPECT_EQ(network.tlsConfiguration().caCertificates().size(),
               QSslConfiguration::defaultConfiguration().caCertificates().size());
+}
+
+struct Misbehaviour {
+    const char *name;
+    MisbehavingServer::Manner manner;
+    int deadlineMs;
+    const char *error;
+    int atLeastMs; // when the request must end, in wall time from its start
+    int atMostMs;
+};
+
+class BoundedRequest : public ::testing::TestWithParam<Misbehaviour> { };
+
+TEST_P(BoundedRequest, EndsAtItsDeadlineOrItsBodyCapAndIsTreatedAsFailed)
+{
+    // given: a server that misbehaves, and a request of a 1 MiB cap awaited by a step
+    const Misbehaviour c = GetParam();
+    application();
+    MisbehavingServer server(c.manner);
+    QtNetwork network({ 5000, {} }); // progress keeps coming: only the limits can end it
+    Scheduler scheduler;
+    Owner owner(scheduler);
+    Request request;
+    qint64 endedAfterMs = -1;
+    QElapsedTimer clock;
+    auto step = [&]() -> Step {
+        clock.start();
+        request = network.get(server.url(), RequestLimits { c.deadlineMs, 1 << 20 });
+        co_await request;
+        endedAfterMs = clock.elapsed();
+    };
+    // when
+    owner.start(step());
+    runFrames(scheduler, [&] { return endedAfterMs >= 0; });
+    // then
+    ASSERT_GE(endedAfterMs, 0) << c.name << ": still running";
+    EXPECT_EQ(request.error(), QString::fromUtf8(c.error)) << c.name;
+    EXPECT_TRUE(request.bytes().isEmpty()) << c.name;
+    EXPECT_GE(endedAfterMs, c.atLeastMs) << c.name;
+    EXPECT_LE(endedAfterMs, c.atMostMs) << c.name;
+    // the client stopped reading and hung up: what the server sent stays near the cap
+    for (int i = 0; i < 200 && !server.clientLeft(); ++i) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(server.clientLeft()) << c.name;
+    EXPECT_LT(server.bytesSent(), qint64(16) << 20) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, BoundedRequest,
+    ::testing::Values(
+        // a byte every 0.3 s: a 1 s deadline ends it at 1 s, not at the end of the trickle
+        Misbehaviour { "trickle", MisbehavingServer::Manner::Trickle, 1000, "Tempo scaduto", 950,
+                       1400 },
+        // never ending: cut at the cap, long before the deadline
+        Misbehaviour { "endless", MisbehavingServer::Manner::Endless, 10000,
+                       "Risposta troppo grande", 0, 3000 },
+        // 300 MB declared: refused at its headers, before its first byte of body
+        Misbehaviour { "oversized", MisbehavingServer::Manner::Oversized, 10000,
+                       "Risposta troppo grande", 0, 250 }));
+
+TEST(BoundedProbe, TheProbeIsHeldToItsDeadlineAndToAPagesWeight)
+{
+    application();
+    QtNetwork network({ 5000, {} });
+    {
+        MisbehavingServer trickle(MisbehavingServer::Manner::Trickle);
+        QElapsedTimer waited;
+        waited.start();
+        const BlockingReply late = network.blockingGet(trickle.url(), 1000);
+        EXPECT_EQ(late.error, "Tempo scaduto");
+        EXPECT_LT(waited.elapsed(), 1300);
+    }
+    {
+        MisbehavingServer endless(MisbehavingServer::Manner::Endless);
+        QElapsedTimer waited;
+        waited.start();
+        const BlockingReply big = network.blockingGet(endless.url(), 3000);
+        EXPECT_EQ(big.error, "Risposta troppo grande");
+        EXPECT_TRUE(big.body.isEmpty());
+        EXPECT_LT(waited.elapsed(), 2000);
+    }
 }

@@ -1,6 +1,7 @@
 #include "LogCapture.h"
 #include "engine/loop/Component.h"
 #include "engine/loop/Scheduler.h"
+#include "engine/loop/ScopedSwitch.h"
 #include "engine/loop/Waits.h"
 
 #include <gtest/gtest.h>
@@ -271,4 +272,134 @@ TEST(Scheduler, ManyStepsOfOneComponentEndTogether)
     owner.reset();
     scheduler.advance(1.5);
     EXPECT_EQ(resumed, 1);
+}
+
+TEST(Scheduler, ASubStepsExceptionComesOutOfTheCallersAwait)
+{
+    // given: a sub-step that fails after a wait, awaited two levels down
+    LogCapture capture;
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    Recorder owner(scheduler, log);
+    std::string caught;
+    auto inner = [&]() -> Step {
+        co_await nextFrame();
+        throw std::runtime_error("disk full");
+    };
+    auto middle = [&]() -> Step {
+        co_await inner();
+        log.push_back("middle goes on"); // must not run
+    };
+    auto outer = [&]() -> Step {
+        try {
+            co_await middle();
+        } catch (const std::runtime_error &error) {
+            caught = error.what();
+        }
+        co_await nextFrame();
+        log.push_back("outer goes on");
+    };
+    // when
+    owner.start(outer());
+    scheduler.frame(0.1);
+    scheduler.frame(0.1);
+    // then: the caller sees the failure, nothing after the failed await runs, nothing is logged
+    EXPECT_EQ(caught, "disk full");
+    EXPECT_EQ(log, (std::vector<std::string> { "update", "update", "outer goes on" }));
+    EXPECT_FALSE(capture.contains(QStringLiteral("Delayed step failed")));
+    EXPECT_EQ(scheduler.runningSteps(), 0);
+}
+
+TEST(Scheduler, AnUncaughtSubStepFailureEndsTheWholeStepAndIsLoggedOnce)
+{
+    LogCapture capture;
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    Recorder owner(scheduler, log);
+    auto inner = [&]() -> Step {
+        throw std::runtime_error("no such table");
+        co_return;
+    };
+    auto outer = [&]() -> Step {
+        co_await inner();
+        log.push_back("outer goes on");
+    };
+    owner.start(outer());
+    scheduler.frame(0.1);
+    EXPECT_EQ(log, (std::vector<std::string> { "update" }));
+    EXPECT_EQ(capture.lines().count(QStringLiteral("Delayed step failed: no such table")), 1);
+    EXPECT_EQ(scheduler.runningSteps(), 0);
+}
+
+struct SwitchEnd {
+    const char *how;
+    bool cancel; // the component ends while the step waits
+    bool fail; // the step throws after its wait
+};
+
+class ScopedSwitchTest : public ::testing::TestWithParam<SwitchEnd> { };
+
+TEST_P(ScopedSwitchTest, AFlagRaisedAcrossWaitsIsLoweredHoweverTheStepEnds)
+{
+    // given: a step that raises a flag and a switch, and waits in a sub-step
+    const SwitchEnd c = GetParam();
+    LogCapture capture;
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    auto owner = std::make_unique<Recorder>(scheduler, log);
+    bool running = false;
+    std::vector<bool> awake;
+    auto wait = [&]() -> Step {
+        co_await waitSeconds(0.5);
+        if (c.fail)
+            throw std::runtime_error("disk full");
+    };
+    auto step = [&]() -> Step {
+        const ScopedSwitch busy(running);
+        const ScopedSwitch keepAwake([&](bool on) { awake.push_back(on); });
+        co_await wait();
+    };
+    owner->start(step());
+    scheduler.advance(0.25);
+    ASSERT_TRUE(running);
+    ASSERT_EQ(awake, std::vector<bool> { true });
+    // when
+    if (c.cancel)
+        owner.reset();
+    scheduler.advance(0.5);
+    // then
+    EXPECT_FALSE(running) << c.how;
+    EXPECT_EQ(awake, (std::vector<bool> { true, false })) << c.how;
+    EXPECT_EQ(capture.contains(QStringLiteral("Delayed step failed: disk full")), c.fail) << c.how;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ScopedSwitchTest,
+                         ::testing::Values(SwitchEnd { "returned", false, false },
+                                           SwitchEnd { "threw", false, true },
+                                           SwitchEnd { "cancelled", true, false }));
+
+TEST(Scheduler, ACancelledStepReleasesItsConditionAtOnce)
+{
+    // given: a step waiting on a condition that holds a shared object, and one that holds
+    // another in its own frame
+    Scheduler scheduler;
+    std::vector<std::string> log;
+    auto owner = std::make_unique<Recorder>(scheduler, log);
+    auto inCondition = std::make_shared<int>(1);
+    auto inFrame = std::make_shared<int>(2);
+    const std::weak_ptr<int> watchCondition = inCondition;
+    const std::weak_ptr<int> watchFrame = inFrame;
+    auto step = [](std::shared_ptr<int> held, std::shared_ptr<int> kept) -> Step {
+        auto released = [held] { return *held == 0; };
+        co_await waitUntil(released);
+        *kept = 0;
+    };
+    owner->start(step(std::move(inCondition), std::move(inFrame)));
+    scheduler.frame(0.1);
+    ASSERT_FALSE(watchCondition.expired());
+    // when: cancelled between frames (as at the engine's end, when no frame follows)
+    owner.reset();
+    // then
+    EXPECT_TRUE(watchCondition.expired());
+    EXPECT_TRUE(watchFrame.expired());
 }

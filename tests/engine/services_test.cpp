@@ -1,5 +1,7 @@
+#include "LogCapture.h"
 #include "engine/log/Categories.h"
 #include "engine/log/DiagnosticLog.h"
+#include "engine/services/Browser.h"
 #include "engine/services/Localisation.h"
 #include "engine/services/QtAudio.h"
 #include "engine/services/Telemetry.h"
@@ -85,3 +87,43 @@ TEST(Telemetry, CrashLogAndAnalyticsWriteLocalFilesAndAnalyticsObeysItsSwitch)
     EXPECT_TRUE(events.contains("\"event\":\"my_Errore_Init_Notifiche\""));
     EXPECT_FALSE(events.contains("dropped"));
 }
+
+struct LinkCase {
+    const char *address;
+    const char *opened; // as handed to the browser; nullptr when refused
+};
+
+class BrowserLinks : public ::testing::TestWithParam<LinkCase> { };
+
+TEST_P(BrowserLinks, OnlyAbsoluteHttpAndHttpsAddressesAreOpened)
+{
+    const LinkCase c = GetParam();
+    LogCapture log;
+    engine::RecordingBrowser browser;
+    const bool opened = browser.open(QString::fromUtf8(c.address));
+    if (c.opened) {
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(browser.opened, QStringList { QString::fromUtf8(c.opened) });
+        EXPECT_TRUE(log.lines().isEmpty());
+    } else {
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(browser.opened.isEmpty());
+        EXPECT_TRUE(
+            log.contains(QStringLiteral("Refused to open ") + QString::fromUtf8(c.address)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, BrowserLinks,
+    ::testing::Values(LinkCase { "https://example.org/guida?x=1", "https://example.org/guida?x=1" },
+                      LinkCase { "http://example.org/", "http://example.org/" },
+                      LinkCase { "HTTP://Example.org/Pagina", "http://example.org/Pagina" },
+                      LinkCase { "javascript:alert(1)", nullptr },
+                      LinkCase { "JavaScript://example.org/%0Aalert(1)", nullptr },
+                      LinkCase { "file:///etc/passwd", nullptr },
+                      LinkCase { "intent://scan/#Intent;scheme=zxing;end", nullptr },
+                      LinkCase { "data:text/html,<script>alert(1)</script>", nullptr },
+                      LinkCase { "mailto:info@example.org", nullptr },
+                      LinkCase { "/APP_BORAVIA/pagina.html", nullptr },
+                      LinkCase { "www.example.org", nullptr }, LinkCase { "https:", nullptr },
+                      LinkCase { "", nullptr }));

@@ -117,7 +117,7 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     EXPECT_TRUE(shown("Clessidra"));
     app().frame();
     ASSERT_EQ(scene(), QStringLiteral("MenuQuiz"));
-    EXPECT_EQ(app().find(QStringLiteral("Titolo")).text(), QStringLiteral("Statistiche"));
+    EXPECT_TRUE(app().find(QStringLiteral("WindowStat")).isActive());
 
     Preferenze::setString(Pref::Last_Id_Concorso, QStringLiteral("1011"));
     Preferenze::setString(Pref::Last_Des_Concorso, QStringLiteral("Comune di Roma - Agenti 2024"));
@@ -132,8 +132,11 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     ASSERT_EQ(scene(), QStringLiteral("MenuQuiz"));
     EXPECT_EQ(app().find(QStringLiteral("LabelBatteria")).text(),
               QStringLiteral("Comune di Roma - Agenti 2024"));
+    // The battery has no file on this device: the quiz menu says so, and OK goes back.
+    app().advance(0.3);
     app().screenshot(QStringLiteral("menuquiz.png"));
-    ASSERT_TRUE(app().click(QStringLiteral("TornaAlMenu")));
+    EXPECT_TRUE(app().find(QStringLiteral("MessageBox")).isActive());
+    ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     app().frame();
     EXPECT_EQ(scene(), QStringLiteral("Main"));
 }

@@ -218,6 +218,32 @@ TEST_F(Presentation, TappingALinkOpensItAndOtherTapsOpenNothing)
     EXPECT_TRUE(log.contains("Clicked on: XimpostazioniY"));
 }
 
+TEST_F(Presentation, ALinkToAnythingButAWebPageIsRefusedWhenTapped)
+{
+    LogCapture log;
+    const engine::Widget label = tester.find("Collegamenti");
+    for (const char *address :
+         { "javascript:alert(1)", "file:///etc/passwd", "intent://scan/#Intent;end" }) {
+        const QString link = QString::fromLatin1(address);
+        label.setText("[url=" + link + "]Primo[/url] testo semplice");
+        tester.frame();
+        QPointF onLink;
+        for (int y = 2; y < 118 && onLink.isNull(); y += 3) {
+            for (int x = 2; x < 343 && onLink.isNull(); x += 3) {
+                const QPointF p = label.item()->mapToScene(QPointF(x, y));
+                const QPointF world = engine::Widget::stageToWorld(
+                    tester.engine().stage(), tester.engine().stage()->mapFromScene(p));
+                if (label.linkAt(world) == link)
+                    onLink = p;
+            }
+        }
+        ASSERT_FALSE(onLink.isNull()) << link.toStdString();
+        engine::windowInput::tap(&tester.window(), onLink);
+        EXPECT_TRUE(log.contains("Refused to open " + link)) << link.toStdString();
+    }
+    EXPECT_TRUE(tester.browser().opened.isEmpty());
+}
+
 TEST(CameraFittingScene, ATallScreenShowsMoreHeightAndKeepsTheWidth)
 {
     presentation::registerQmlTypes();

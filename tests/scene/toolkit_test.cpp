@@ -1,8 +1,10 @@
 #include "LogCapture.h"
 #include "SceneTester.h"
+#include "engine/loop/ScopedSwitch.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/WindowInput.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/PopupList.h"
 #include "engine/ui/ScrollView.h"
@@ -12,7 +14,10 @@
 #include "engine/ui/WrapList.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPointingDevice>
+#include <QTouchEvent>
 #include <cmath>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -251,6 +256,102 @@ TEST_F(Toolkit, TheLinkUnderATouchPointIsFoundInTheLabel)
     EXPECT_GT(plain, 0);
 }
 
+TEST_F(Toolkit, AFingerOnTheWindowIsTheLastTouchAsAMouseIs)
+{
+    // given: a touch screen, and two widgets apart
+    const QPointingDevice finger(
+        QStringLiteral("finger"), 1001, QInputDevice::DeviceType::TouchScreen,
+        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, 1, 0);
+    const Widget label = tester.find("Sottotitolo");
+    const Widget button = tester.find("ButtonOk");
+    const auto touchAt = [&](QEvent::Type type, QEventPoint::State state, const Widget &target) {
+        const QPointF at = engine::windowInput::centreOf(target);
+        QTouchEvent event(type, &finger, Qt::NoModifier,
+                          { QEventPoint(1, state, at, tester.window().mapToGlobal(at)) });
+        QGuiApplication::sendEvent(&tester.window(), &event);
+    };
+    // when / then
+    touchAt(QEvent::TouchBegin, QEventPoint::State::Pressed, label);
+    EXPECT_NEAR(tester.engine().lastTouch().x(), label.position().x(), 1e-3);
+    EXPECT_NEAR(tester.engine().lastTouch().y(), label.position().y(), 1e-3);
+    touchAt(QEvent::TouchEnd, QEventPoint::State::Released, button);
+    EXPECT_NEAR(tester.engine().lastTouch().y(), button.position().y(), 1e-3);
+    tester.click(label);
+    EXPECT_NEAR(tester.engine().lastTouch().y(), label.position().y(), 1e-3);
+}
+
+TEST_F(Toolkit, ANameTheSceneLacksIsLoggedOncePerNameAndScene)
+{
+    LogCapture log;
+    const auto count = [&](const QString &line) { return log.lines().count(line); };
+    EXPECT_TRUE(tester.find("TxtNome")); // there: nothing said
+    EXPECT_FALSE(tester.find("TxtFinder"));
+    EXPECT_FALSE(tester.find("TxtFinder"));
+    EXPECT_FALSE(tester.find("CardCampi/Nessuno"));
+    EXPECT_EQ(count("No widget TxtFinder in Gallery"), 1);
+    EXPECT_EQ(count("No widget CardCampi/Nessuno in Gallery"), 1);
+    EXPECT_EQ(log.lines().filter("No widget").size(), 2);
+    // a widget's own search, and the next scene's, say it again
+    EXPECT_FALSE(tester.find("CardCampi").find("TxtFinder"));
+    EXPECT_EQ(count("No widget TxtFinder in CardCampi"), 1);
+    ASSERT_TRUE(tester.load("Gallery"));
+    EXPECT_FALSE(tester.find("TxtFinder"));
+    EXPECT_EQ(count("No widget TxtFinder in Gallery"), 2);
+}
+
+TEST_F(Toolkit, TextColourIsTheLabelsColourAndTheCaptionOfButtonsTogglesAndInputs)
+{
+    const QColor red = QColor::fromRgbF(0.8, 0, 0, 1);
+    for (const char *name : { "Sottotitolo", "ButtonOk", "ChkSuono", "TxtNome" }) {
+        const Widget widget = tester.find(name);
+        const QColor before = widget.color();
+        widget.setTextColor(red);
+        EXPECT_EQ(widget.textColor(), red) << name;
+        if (!widget.as<engine::ui::Label>()) {
+            EXPECT_EQ(widget.color(), before) << name << ": the body keeps its colour";
+        }
+    }
+    EXPECT_EQ(tester.find("Sottotitolo").color(), red);
+    EXPECT_FALSE(Widget().textColor().isValid());
+    Widget().setTextColor(red); // a missing widget ignores it
+}
+
+TEST_F(Toolkit, TextAlignmentMovesTheTextAndKeepsWhatItLeavesOut)
+{
+    // given: a short text in a wide label
+    const Widget label = tester.find("Titolo");
+    label.setText("Ok");
+    const auto inkLeft = [&] {
+        tester.frame();
+        const QImage shot = tester.screenshot();
+        const QRect box
+            = label.item()
+                  ->mapRectToScene(QRectF(0, 0, label.size().width(), label.size().height()))
+                  .toAlignedRect();
+        for (int x = box.left(); x <= box.right(); ++x)
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                if (near(shot.pixelColor(x, y), QColor("#1b2a4a"), 60))
+                    return x - box.left();
+        return -1;
+    };
+    label.setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(label.textAlignment(), Qt::AlignLeft | Qt::AlignTop);
+    const int left = inkLeft();
+    // when
+    label.setTextAlignment(Qt::AlignHCenter);
+    const int centred = inkLeft();
+    label.setTextAlignment(Qt::AlignRight);
+    const int right = inkLeft();
+    // then
+    EXPECT_EQ(label.textAlignment(), Qt::AlignRight | Qt::AlignTop);
+    ASSERT_GE(left, 0);
+    EXPECT_GT(centred, left + 60);
+    EXPECT_GT(right, centred + 60);
+    label.setTextAlignment(Qt::AlignBottom);
+    EXPECT_EQ(label.textAlignment(), Qt::AlignRight | Qt::AlignBottom);
+    EXPECT_EQ(tester.find("ButtonOk").textAlignment(), Qt::Alignment());
+}
+
 TEST_F(Toolkit, ButtonsCallTheirActionWhenTappedThroughTheWindow)
 {
     EXPECT_TRUE(tester.click("ButtonOk"));
@@ -463,6 +564,43 @@ TEST_F(Toolkit, LoadingAnotherSceneEndsTheOldControllerWithItsSteps)
     tester.frame();
     EXPECT_EQ(tester.engine().scenes().current(), "Again");
     EXPECT_TRUE(log.contains("Unknown scene Nowhere"));
+}
+
+TEST_F(Toolkit, AStepsScopeGuardsRunWhileTheControllersOfItsSceneAreStillWhole)
+{
+    // given: a controller whose step raises a switch across a wait, and a member that notes
+    // its own end
+    struct Noted {
+        std::shared_ptr<std::vector<std::string>> events;
+        ~Noted() { events->push_back("member gone"); }
+    };
+    struct Guarded : engine::Controller {
+        Guarded(engine::Engine &engine, std::shared_ptr<std::vector<std::string>> events)
+            : Controller(engine)
+            , member { std::move(events) }
+        {
+        }
+        void started() override { start(hold()); }
+        engine::Step hold()
+        {
+            const auto events = member.events;
+            const engine::ScopedSwitch on(
+                [events](bool up) { events->push_back(up ? "on" : "off"); });
+            co_await engine::waitSeconds(10);
+        }
+        Noted member;
+    };
+    const auto events = std::make_shared<std::vector<std::string>>();
+    tester.registry().add("Guarded", QUrl("qrc:/gallery/Gallery.qml"),
+                          { [events](engine::Engine &e) -> std::unique_ptr<engine::Controller> {
+                              return std::make_unique<Guarded>(e, events);
+                          } });
+    ASSERT_TRUE(tester.load("Guarded"));
+    tester.advance(0.5);
+    // when
+    ASSERT_TRUE(tester.load("Gallery"));
+    // then
+    EXPECT_EQ(*events, (std::vector<std::string> { "on", "off", "member gone" }));
 }
 
 TEST_F(Toolkit, ObjectsKeptByTheEngineOutliveScenesAndASecondInstanceGoes)

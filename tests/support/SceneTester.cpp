@@ -27,6 +27,18 @@ void ensureApplication()
     new QGuiApplication(argc, argv);
 }
 
+// The application object of the scene tests (made here or by AppScene) goes at the end of the
+// run, before main() returns: left alive, what Qt holds for it is never released (fontconfig's
+// state among it, which LeakSanitizer then reports at every exit).
+class GuiApplicationEnd : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        delete qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    }
+};
+const auto *guiApplicationEnd = ::testing::AddGlobalTestEnvironment(new GuiApplicationEnd);
+
 QString scratchFolder()
 {
     static QTemporaryDir folder;

@@ -15,12 +15,23 @@ Scheduler &detail::schedulerOf(const StepRecord &record)
 
 Scheduler::Scheduler() = default;
 
+namespace {
+// Ends a step now: its coroutine (with everything its frame holds) and its condition go.
+void finish(StepRecord &record)
+{
+    if (record.root)
+        record.root.destroy();
+    record.root = {};
+    record.condition = nullptr;
+    record.wait = StepRecord::Wait::Done;
+}
+} // namespace
+
 Scheduler::~Scheduler()
 {
     for (auto &record : steps) {
-        if (record->root && !record->running)
-            record->root.destroy();
-        record->root = {};
+        if (!record->running)
+            finish(*record);
     }
 }
 
@@ -71,11 +82,11 @@ void Scheduler::cancelSteps(Component *owner)
         if (record->owner != owner || record->cancelled)
             continue;
         record->cancelled = true;
-        // A step that is running right now is destroyed once it has suspended.
-        if (!record->running && record->root) {
-            record->root.destroy();
-            record->root = {};
-        }
+        // A step that is running right now is destroyed once it has suspended. Either way
+        // nothing it holds waits for the end of the frame: by then the objects its condition
+        // refers to (the QML engine's, at shutdown) may be gone.
+        if (!record->running)
+            finish(*record);
     }
 }
 
@@ -116,11 +127,8 @@ void Scheduler::resume(const std::shared_ptr<StepRecord> &record)
     record->running = false;
     if (record->root.done())
         record->wait = StepRecord::Wait::Done;
-    if (record->wait == StepRecord::Wait::Done || record->cancelled) {
-        record->root.destroy();
-        record->root = {};
-        record->wait = StepRecord::Wait::Done;
-    }
+    if (record->wait == StepRecord::Wait::Done || record->cancelled)
+        finish(*record);
 }
 
 bool Scheduler::ready(const StepRecord &record) const

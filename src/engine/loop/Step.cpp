@@ -4,9 +4,14 @@
 
 namespace engine {
 
-// A failing step ends alone: the error goes to the diagnostic log, the screen goes on.
+// A failing sub-step hands its exception to the step that awaits it. A failing step of a
+// component ends alone: the error goes to the diagnostic log, the screen goes on.
 void Step::promise_type::unhandled_exception() noexcept
 {
+    if (continuation) {
+        failure = std::current_exception();
+        return;
+    }
     try {
         throw;
     } catch (const std::exception &error) {

@@ -12,12 +12,18 @@ struct StepRecord;
 // A delayed step: a coroutine that runs on the main thread and waits for time, frames,
 // conditions or requests with co_await. A component starts it (Component::start) and it ends
 // when it returns or when its component ends. A step can co_await another step, which then
-// runs to its end before the caller goes on.
+// runs to its end before the caller goes on; an exception that ends the sub-step comes out of
+// the caller's co_await. An exception that ends a step started by a component is logged.
+//
+// g++ 12 copies a braced aggregate or a capturing lambda built inside a co_await expression bit
+// by bit and destroys both copies: build such arguments before the co_await
+// (`FormRequest form { … }; co_await send(form);`), never as `co_await send(FormRequest { … })`.
 class [[nodiscard]] Step {
 public:
     struct promise_type {
         StepRecord *record = nullptr;
         std::coroutine_handle<> continuation;
+        std::exception_ptr failure; // a sub-step's, handed to its caller
 
         Step get_return_object()
         {
@@ -80,7 +86,11 @@ public:
                 child.promise().continuation = parent;
                 return child;
             }
-            void await_resume() noexcept { }
+            void await_resume()
+            {
+                if (child && child.promise().failure)
+                    std::rethrow_exception(std::exchange(child.promise().failure, {}));
+            }
         };
         return Awaiter { handle };
     }

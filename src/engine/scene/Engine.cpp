@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQmlComponent>
+#include <QTouchEvent>
 
 // Made by qt_add_qml_module for the toolkit's module; the library holds no plugin, so the
 // engine registers the types itself.
@@ -72,11 +73,29 @@ Engine::~Engine()
     manager.reset();
     kept.clear();
     Widget::deleteDestroyed();
+    freeSceneGraphTextures();
     ui::ActionSink::install(qmlEngine.get(), nullptr);
     engines().remove(qmlEngine.get());
     if (shown)
         shown->removeEventFilter(this);
     delete stageItem.data();
+}
+
+void Engine::freeSceneGraphTextures()
+{
+    // Qt Quick's image items keep their pictures in a process-wide cache, emptied only after
+    // main() returns; the software renderer of Qt 6.4 frees the textures made from them only
+    // at the end of a scene-graph sync, never when the window goes. Without this, every exit
+    // with the main screen shown left its two 200 x 200 panels behind (320 KB in
+    // LeakSanitizer's report). The scenes are gone: empty the cache, then let one sync free
+    // their textures while the window is still there.
+    if (!shown)
+        return;
+    const QSGRendererInterface *renderer = shown->rendererInterface();
+    if (!renderer || renderer->graphicsApi() != QSGRendererInterface::Software)
+        return;
+    shown->releaseResources();
+    shown->grabWindow();
 }
 
 Engine *Engine::of(const QObject *qmlObject)
@@ -150,9 +169,13 @@ bool Engine::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchBegin:
     case QEvent::TouchEnd: {
-        auto *pointer = static_cast<QSinglePointEvent *>(event);
-        const QPointF onStage = stageItem->mapFromScene(pointer->scenePosition());
-        touch = Widget::stageToWorld(stageItem, onStage);
+        // Mouse and touch events share QPointerEvent (a touch is no single-point event): the
+        // first point is the touch.
+        auto *pointer = static_cast<QPointerEvent *>(event);
+        if (pointer->pointCount() > 0) {
+            const QPointF onStage = stageItem->mapFromScene(pointer->point(0).scenePosition());
+            touch = Widget::stageToWorld(stageItem, onStage);
+        }
         break;
     }
     default:

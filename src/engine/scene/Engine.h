@@ -108,6 +108,7 @@ protected:
 
 private:
     void fitStage();
+    void freeSceneGraphTextures();
 
     struct Kept {
         std::type_index type;

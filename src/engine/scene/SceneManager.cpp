@@ -51,7 +51,11 @@ void SceneManager::processPending()
 
 void SceneManager::unload()
 {
-    // Controllers first: their steps end before the widgets they hold go.
+    // Controllers first: their steps end before the widgets they hold go. Every step ends
+    // before any controller goes, so what a step undoes as it ends (its scope guards) still
+    // finds its controller and the others whole.
+    for (const auto &controller : live)
+        controller->stopAllSteps();
     while (!live.empty())
         live.pop_back();
     delete rootItem.data();

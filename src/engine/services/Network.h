@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Waits.h"
+#include "engine/services/RequestLimits.h"
 #include "wire/Form.h"
 
 #include <QByteArray>
@@ -11,7 +12,8 @@
 namespace engine {
 
 // One HTTP request in flight. A delayed step waits for it with `co_await request;` (checked once
-// per frame); afterwards error() is "" on success, or the error text.
+// per frame); afterwards error() is "" on success, or the error text (requestErrors' texts when
+// it went past its limits).
 class Request {
 public:
     struct State {
@@ -39,7 +41,8 @@ public:
 
     auto operator co_await() const
     {
-        return waitUntil([s = state] { return !s || s->done; });
+        // Made here, outside the awaiting step, so the capture is safe (see waitUntil).
+        return detail::waitUntil([s = state] { return !s || s->done; });
     }
 
 private:
@@ -53,14 +56,17 @@ struct BlockingReply {
     QByteArray body;
 };
 
-// HTTP for the screens: asynchronous GET and form POST, and the one blocking GET (the
-// connectivity probe) that must give up within a few seconds.
+// HTTP for the screens: asynchronous GET and form POST, each within its limits, and the one
+// blocking GET (the connectivity probe) that must give up within a few seconds.
 class Network {
 public:
     virtual ~Network() = default;
-    virtual Request get(const QUrl &url) = 0;
-    virtual Request postForm(const QUrl &url, const wire::FormFields &fields) = 0;
-    // Blocks the caller at most `timeoutMs`, without running the caller's event loop.
+    virtual Request get(const QUrl &url, const RequestLimits &limits) = 0;
+    virtual Request postForm(const QUrl &url, const wire::FormFields &fields,
+                             const RequestLimits &limits)
+        = 0;
+    // Blocks the caller at most `timeoutMs`, without running the caller's event loop; the
+    // answer may weigh at most a page's.
     virtual BlockingReply blockingGet(const QUrl &url, int timeoutMs = 3000) = 0;
 };
 

@@ -7,20 +7,79 @@
 #include <QSslCertificate>
 #include <QTimer>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 
 namespace engine {
 
 namespace {
+
+// A reply keeps at most this much unread; the rest waits in the socket until it is read, so a
+// body is only ever held once, in the transfer, and counted as it grows.
+constexpr qint64 readBufferBytes = 256 * 1024;
+
 QString errorText(QNetworkReply *reply)
 {
     if (reply->error() == QNetworkReply::NoError)
         return {};
     if (reply->error() == QNetworkReply::OperationCanceledError)
-        return QStringLiteral("Request timed out");
+        return requestErrors::timedOut; // the transfer timeout: no progress for too long
     return reply->errorString();
 }
+
+// What came of a reply held to its limits.
+struct Transfer {
+    QByteArray body;
+    QString failure; // why it was aborted here; "" when it ended by itself
+};
+
+// Holds `reply` to `limits`: its body is read as it arrives and counted, its deadline runs in
+// wall time from now, a declared length over the cap refuses it at its headers. Past either
+// limit the reply is aborted. `ended` runs once, when the reply has finished either way.
+void holdToLimits(QNetworkReply *reply, const RequestLimits &limits,
+                  std::function<void(QNetworkReply *, Transfer &)> ended)
+{
+    auto transfer = std::make_shared<Transfer>();
+    reply->setReadBufferSize(readBufferBytes);
+    const auto stop = [reply, transfer](const QString &why) {
+        if (reply->isFinished() || !transfer->failure.isEmpty())
+            return;
+        transfer->failure = why;
+        transfer->body.clear();
+        reply->abort();
+    };
+
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);
+    QObject::connect(deadline, &QTimer::timeout, reply, [stop] { stop(requestErrors::timedOut); });
+    deadline->start(limits.deadlineMs);
+
+    const qint64 cap = limits.maxBodyBytes;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, stop] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (declared.isValid() && declared.toLongLong() > cap)
+            stop(requestErrors::tooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cap, transfer, stop] {
+        transfer->body += reply->readAll();
+        if (transfer->body.size() > cap)
+            stop(requestErrors::tooLarge);
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [reply, cap, transfer, ended = std::move(ended)] {
+                         if (transfer->failure.isEmpty() && reply->isOpen())
+                             transfer->body += reply->readAll();
+                         if (transfer->body.size() > cap) {
+                             transfer->failure = requestErrors::tooLarge;
+                             transfer->body.clear();
+                         }
+                         ended(reply, *transfer);
+                     });
+}
+
 } // namespace
 
 QtNetwork::QtNetwork(const NetworkSettings &settings)
@@ -46,7 +105,7 @@ QNetworkRequest QtNetwork::prepare(const QUrl &url) const
     return request;
 }
 
-Request QtNetwork::track(QNetworkReply *reply)
+Request QtNetwork::track(QNetworkReply *reply, const RequestLimits &limits)
 {
     auto state = std::make_shared<Request::State>();
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
@@ -54,37 +113,40 @@ Request QtNetwork::track(QNetworkReply *reply)
                          if (total > 0)
                              state->progress = double(received) / double(total);
                      });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [state, reply] {
-        state->status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        state->body = reply->readAll();
-        state->error = errorText(reply);
+    holdToLimits(reply, limits, [state](QNetworkReply *ended, Transfer &transfer) {
+        state->status = ended->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        state->body = std::move(transfer.body);
+        state->error = transfer.failure.isEmpty() ? errorText(ended) : transfer.failure;
         if (state->error.isEmpty())
             state->progress = 1;
         else
-            qCInfo(lcNet).noquote() << reply->url().toDisplayString() << "failed:" << state->error;
+            qCInfo(lcNet).noquote() << ended->url().toDisplayString() << "failed:" << state->error;
         state->done = true;
-        reply->deleteLater();
+        ended->deleteLater();
     });
     return Request(state);
 }
 
-Request QtNetwork::get(const QUrl &url)
+Request QtNetwork::get(const QUrl &url, const RequestLimits &limits)
 {
-    return track(manager.get(prepare(url)));
+    return track(manager.get(prepare(url)), limits);
 }
 
-Request QtNetwork::postForm(const QUrl &url, const wire::FormFields &fields)
+Request QtNetwork::postForm(const QUrl &url, const wire::FormFields &fields,
+                            const RequestLimits &limits)
 {
     QNetworkRequest request = prepare(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
-    return track(manager.post(request, wire::encodeForm(fields)));
+    return track(manager.post(request, wire::encodeForm(fields)), limits);
 }
 
 BlockingReply QtNetwork::blockingGet(const QUrl &url, int timeoutMs)
 {
     // The request runs on a thread of its own with its own manager and event loop, so the
-    // main thread only waits, with a deadline, and no screen event is handled meanwhile.
+    // main thread only waits, with a deadline, and no screen event is handled meanwhile. The
+    // thread is ours: when the main thread gives up it asks the thread to stop, and the next
+    // probe or the end of this object joins it, so none is left running at exit.
     struct Shared {
         std::mutex mutex;
         std::condition_variable ready;
@@ -94,22 +156,29 @@ BlockingReply QtNetwork::blockingGet(const QUrl &url, int timeoutMs)
     auto shared = std::make_shared<Shared>();
     QNetworkRequest request = prepare(url);
     request.setTransferTimeout(timeoutMs);
-    std::thread([shared, request, timeoutMs] {
+    const RequestLimits limits { timeoutMs, RequestLimits::page().maxBodyBytes };
+    probe = std::jthread([shared, request, limits](std::stop_token stop) {
+        pthread_setname_np(pthread_self(), "boravia-probe");
         BlockingReply result;
         {
+            QEventLoop loop; // first: it gives this thread its event dispatcher
             QNetworkAccessManager manager;
-            QEventLoop loop;
             QNetworkReply *reply = manager.get(request);
-            QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-            QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-            loop.exec();
-            if (reply->isFinished()) {
-                result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                result.body = reply->readAll();
-                result.error = errorText(reply);
-            } else {
+            holdToLimits(reply, limits, [&result, &loop](QNetworkReply *ended, Transfer &t) {
+                result.status = ended->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                result.body = std::move(t.body);
+                result.error = t.failure.isEmpty() ? errorText(ended) : t.failure;
+                loop.quit();
+            });
+            const std::stop_callback stopped(stop, [&loop] {
+                QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+            });
+            if (!reply->isFinished())
+                loop.exec();
+            if (!reply->isFinished()) { // asked to stop: the caller has given up already
+                QObject::disconnect(reply, &QNetworkReply::finished, nullptr, nullptr);
                 reply->abort();
-                result.error = QStringLiteral("Request timed out");
+                result.error = requestErrors::timedOut;
             }
             delete reply;
         }
@@ -117,13 +186,14 @@ BlockingReply QtNetwork::blockingGet(const QUrl &url, int timeoutMs)
         shared->reply = std::move(result);
         shared->done = true;
         shared->ready.notify_all();
-    }).detach();
+    });
 
     std::unique_lock lock(shared->mutex);
     if (!shared->ready.wait_for(lock, std::chrono::milliseconds(timeoutMs),
                                 [&] { return shared->done; })) {
+        probe.request_stop();
         BlockingReply late;
-        late.error = QStringLiteral("Request timed out");
+        late.error = requestErrors::timedOut;
         return late;
     }
     return shared->reply;

@@ -4,11 +4,12 @@
 
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
+#include <thread>
 
 namespace engine {
 
 struct NetworkSettings {
-    // Every request fails after this long without progress.
+    // Every request fails after this long without progress (besides its own overall deadline).
     int timeoutMs = 20000;
     // A PEM file of certificates trusted besides the system's (the bundled local server's).
     QString caFile;
@@ -19,19 +20,22 @@ class QtNetwork : public Network {
 public:
     explicit QtNetwork(const NetworkSettings &settings = {});
 
-    Request get(const QUrl &url) override;
-    Request postForm(const QUrl &url, const wire::FormFields &fields) override;
+    Request get(const QUrl &url, const RequestLimits &limits) override;
+    Request postForm(const QUrl &url, const wire::FormFields &fields,
+                     const RequestLimits &limits) override;
     BlockingReply blockingGet(const QUrl &url, int timeoutMs = 3000) override;
 
     const QSslConfiguration &tlsConfiguration() const { return tls; }
 
 private:
     QNetworkRequest prepare(const QUrl &url) const;
-    Request track(QNetworkReply *reply);
+    Request track(QNetworkReply *reply, const RequestLimits &limits);
 
     NetworkSettings settings;
     QSslConfiguration tls;
     QNetworkAccessManager manager;
+    // The blocking probe's worker, asked to stop and joined by the next probe and at the end.
+    std::jthread probe;
 };
 
 } // namespace engine

@@ -94,12 +94,16 @@ void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
     if (newGeometry.width() != oldGeometry.width()) {
         stale = true;
         polish();
+        // A wrapped text's height follows the width.
+        Q_EMIT layoutChanged();
     }
     update();
 }
 
 qreal Label::contentHeight() const
 {
+    // Asked by a binding right after a change: lay the text out now rather than at the polish.
+    ensureLayout();
     return document.size().height();
 }
 

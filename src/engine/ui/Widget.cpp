@@ -1,5 +1,6 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/log/Categories.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Children.h"
 #include "engine/ui/Grid.h"
@@ -16,6 +17,8 @@
 #include "engine/ui/Window.h"
 #include "engine/ui/WrapList.h"
 
+#include <QHash>
+#include <QSet>
 #include <cmath>
 
 namespace engine {
@@ -39,6 +42,22 @@ QQuickItem *firstNamed(QQuickItem *item, const QString &name)
             return found;
     }
     return nullptr;
+}
+
+// A name a controller looks for and the scene lacks is a fault of the scene or of the code,
+// which would otherwise only show as a widget that silently stays as it is.
+void reportMissing(QQuickItem *searched, const QString &name)
+{
+    static QHash<const QQuickItem *, QSet<QString>> reported;
+    auto it = reported.find(searched);
+    if (it == reported.end()) {
+        it = reported.insert(searched, {});
+        QObject::connect(searched, &QObject::destroyed, [searched] { reported.remove(searched); });
+    }
+    if (it->contains(name))
+        return;
+    it->insert(name);
+    qCWarning(lcUi).noquote() << "No widget" << name << "in" << searched->objectName();
 }
 
 QQuickItem *childNamed(QQuickItem *item, const QString &name)
@@ -72,15 +91,20 @@ Widget Widget::find(const QString &nameOrPath) const
 {
     if (!ref || nameOrPath.isEmpty())
         return {};
-    if (!nameOrPath.contains(QLatin1Char('/')))
-        return Widget(firstNamed(ref, nameOrPath));
-    QQuickItem *at = ref;
-    const QStringList parts = nameOrPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        at = childNamed(at, part);
-        if (!at)
-            return {};
+    QQuickItem *at = nullptr;
+    if (!nameOrPath.contains(QLatin1Char('/'))) {
+        at = firstNamed(ref, nameOrPath);
+    } else {
+        at = ref;
+        const QStringList parts = nameOrPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (const QString &part : parts) {
+            at = childNamed(at, part);
+            if (!at)
+                break;
+        }
     }
+    if (!at)
+        reportMissing(ref, nameOrPath);
     return Widget(at);
 }
 
@@ -189,33 +213,74 @@ void Widget::setColor(const QColor &color) const
 
 QColor Widget::textColor() const
 {
+    if (auto *label = as<Label>())
+        return label->color();
     if (auto *button = as<Button>())
         return button->textColor();
     if (auto *toggle = as<Toggle>())
         return toggle->textColor();
     if (auto *input = as<Input>())
         return input->textColor();
-    if (auto *label = as<Label>())
-        return label->color();
     return {};
 }
 
 void Widget::setTextColor(const QColor &color) const
 {
-    if (auto *button = as<Button>())
+    if (auto *label = as<Label>())
+        label->setColor(color);
+    else if (auto *button = as<Button>())
         button->setTextColor(color);
     else if (auto *toggle = as<Toggle>())
         toggle->setTextColor(color);
     else if (auto *input = as<Input>())
         input->setTextColor(color);
-    else if (auto *label = as<Label>())
-        label->setColor(color);
 }
 
-void Widget::setTextAlignment(TextAlignment alignment) const
+Qt::Alignment Widget::textAlignment() const
 {
-    if (auto *label = as<Label>())
-        label->setAlignment(static_cast<ui::Label::Alignment>(alignment));
+    auto *label = as<Label>();
+    if (!label)
+        return {};
+    static const Qt::Alignment horizontal[]
+        = { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify };
+    static const Qt::Alignment vertical[] = { Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom };
+    return horizontal[int(label->alignment())] | vertical[int(label->verticalAlignment())];
+}
+
+void Widget::setTextAlignment(Qt::Alignment alignment) const
+{
+    auto *label = as<Label>();
+    if (!label)
+        return;
+    switch (alignment & Qt::AlignHorizontal_Mask) {
+    case Qt::AlignLeft:
+        label->setAlignment(Label::Alignment::Left);
+        break;
+    case Qt::AlignHCenter:
+        label->setAlignment(Label::Alignment::Center);
+        break;
+    case Qt::AlignRight:
+        label->setAlignment(Label::Alignment::Right);
+        break;
+    case Qt::AlignJustify:
+        label->setAlignment(Label::Alignment::Justify);
+        break;
+    default:
+        break;
+    }
+    switch (alignment & Qt::AlignVertical_Mask) {
+    case Qt::AlignTop:
+        label->setVerticalAlignment(Label::VerticalAlignment::Top);
+        break;
+    case Qt::AlignVCenter:
+        label->setVerticalAlignment(Label::VerticalAlignment::Middle);
+        break;
+    case Qt::AlignBottom:
+        label->setVerticalAlignment(Label::VerticalAlignment::Bottom);
+        break;
+    default:
+        break;
+    }
 }
 
 QString Widget::spriteName() const

@@ -36,7 +36,8 @@ public:
     void setName(const QString &name) const;
 
     // The first descendant with that name (depth first, in child order), or a path of names
-    // joined by "/" walked child by child.
+    // joined by "/" walked child by child. A name that is not there is logged (ui category),
+    // once per name for the widget searched.
     Widget find(const QString &nameOrPath) const;
     // The i-th toolkit child, in declaration order.
     Widget child(int index) const;
@@ -53,12 +54,14 @@ public:
     void setText(const QString &text) const;
     QColor color() const;
     void setColor(const QColor &color) const;
-    // The caption's colour of buttons, toggles and inputs; a label's is its colour.
+    // The colour of the text of a label (its colour), a button's caption, a toggle's or an
+    // input's text.
     QColor textColor() const;
     void setTextColor(const QColor &color) const;
-    // Labels: horizontal alignment of the text.
-    enum class TextAlignment { Left, Center, Right, Justify };
-    void setTextAlignment(TextAlignment alignment) const;
+    // Labels: the horizontal (left, centre, right, justify) and vertical (top, centre, bottom)
+    // placement of the text; a part left out of `alignment` stays as it is.
+    Qt::Alignment textAlignment() const;
+    void setTextAlignment(Qt::Alignment alignment) const;
     QString spriteName() const;
     void setSpriteName(const QString &name) const;
     double fillAmount() const;

@@ -1,0 +1,6 @@
+import Boravia.Ui
+
+// Stands in for the quiz screen: the quiz menu's tests only see that it loads.
+Node {
+    objectName: "Quiz"
+}
