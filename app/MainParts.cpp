@@ -5,6 +5,7 @@
 #include "mainmenu/Navigazione.h"
 #include "mainmenu/PartiProvvisorie.h"
 #include "mainmenu/StyleApp.h"
+#include "notifications/MainScreenDelivery.h"
 
 // A new part goes here; a part that takes over the actions of a stand-in replaces it.
 std::vector<mainmenu::PartFactory> mainScreenParts()
@@ -20,6 +21,7 @@ std::vector<mainmenu::PartFactory> mainScreenParts()
         parte<banks::BatteryList>(),
         parte<banks::NewBattery>(),
         parte<mainmenu::CruscottoProvvisorio>(),
+        parte<notifications::MainScreenDelivery>(),
     };
     // clang-format on
 }

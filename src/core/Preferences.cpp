@@ -62,6 +62,8 @@ const PrefKey MigliorPunteggio { "MigliorPunteggio", Store::Protected, Type::Int
                                  nrDomandeQuiz };
 const PrefKey MigliorPunteggioVolte { "MigliorPunteggioVolte", Store::Protected, Type::Int, false,
                                       constant<0> };
+const PrefKey TokenPushMessage { "TokenPushMessage", Store::Plain, Type::String, false, empty };
+const PrefKey LastPushMessage { "LastPushMessage", Store::Plain, Type::Int, false, constant<0> };
 
 const QList<const PrefKey *> &all()
 {
@@ -86,6 +88,8 @@ const QList<const PrefKey *> &all()
         &RstStatEff,
         &MigliorPunteggio,
         &MigliorPunteggioVolte,
+        &TokenPushMessage,
+        &LastPushMessage,
     };
     return keys;
 }
