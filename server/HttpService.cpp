@@ -202,11 +202,14 @@ HttpAnswer HttpService::registerToken(const HttpRequest &request)
     auto form = readForm(request);
     if (auto *refusal = std::get_if<HttpAnswer>(&form))
         return std::move(*refusal);
-    const QString token
-        = wire::formValue(std::get<wire::FormFields>(form), QStringLiteral("token"));
+    const auto &fields = std::get<wire::FormFields>(form);
+    const QString token = wire::formValue(fields, QStringLiteral("token"));
     if (!PushChannel::isToken(token))
         return ::answer(400, "token: 16 to 128 letters, digits, - or _\n");
-    push.registerToken(token);
+    // again=1: the application was registered before and this server no longer knows it (its
+    // data was reset): every message it has now is news to the application.
+    push.registerToken(token,
+                       wire::formValue(fields, QStringLiteral("again")) == QLatin1String("1"));
     return ::answer(200, "OK");
 }
 

@@ -25,7 +25,10 @@ public:
     // Tokens: 16 to 128 characters, letters, digits, "-" and "_".
     static bool isToken(const QString &token);
 
-    void registerToken(const QString &token) { store.registerToken(token); }
+    void registerToken(const QString &token, bool fromFirst)
+    {
+        store.registerToken(token, fromFirst);
+    }
     bool isRegistered(const QString &token) { return store.isRegistered(token); }
 
     // The answer to a poll of a registered token that has every message up to `after`: the

@@ -56,7 +56,8 @@ PushStore::PushStore(const QString &databasePath, Durability durability)
     insertToken = std::make_unique<sqlite::Statement>(
         db->handle(),
         "INSERT OR IGNORE INTO PUSH_TOKENS (token, registered, since) "
-        "VALUES (?, ?, (SELECT ifnull(max(id), 0) FROM PUSH_MESSAGES))");
+        "VALUES (?, ?, CASE WHEN ? THEN 0 ELSE (SELECT ifnull(max(id), 0) FROM PUSH_MESSAGES) "
+        "END)");
     selectToken = std::make_unique<sqlite::Statement>(
         db->handle(), "SELECT since FROM PUSH_TOKENS WHERE token = ?");
     selectMessages = std::make_unique<sqlite::Statement>(
@@ -82,11 +83,11 @@ qint64 PushStore::add(const wire::PushMessage &message)
     return sqlite3_last_insert_rowid(db->handle());
 }
 
-void PushStore::registerToken(const QString &token)
+void PushStore::registerToken(const QString &token, bool fromFirst)
 {
     const std::lock_guard guard(lock);
     insertToken->reset();
-    insertToken->bind(1, token).bind(2, now());
+    insertToken->bind(1, token).bind(2, now()).bind(3, qint64(fromFirst));
     insertToken->step();
     insertToken->reset();
 }

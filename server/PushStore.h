@@ -31,8 +31,10 @@ public:
     // Stores a message (its id is ignored) and returns its number.
     qint64 add(const wire::PushMessage &message);
 
-    // Registers a token (a second registration changes nothing).
-    void registerToken(const QString &token);
+    // Registers a token (a second registration changes nothing). A new token receives the
+    // messages stored from now on; with `fromFirst`, every message stored (an application that
+    // was registered before comes back to a server whose data was reset).
+    void registerToken(const QString &token, bool fromFirst = false);
     bool isRegistered(const QString &token);
 
     // Up to `limit` messages for a registered token, newer than `after` and than its

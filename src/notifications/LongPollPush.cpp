@@ -112,7 +112,7 @@ void LongPollPush::checkPrerequisites(std::function<void(const Status &)> done)
         QTimer::singleShot(0, this, [done, status] { done(status); });
         return;
     }
-    registerToken([this, done](const QString &error) {
+    registerToken(false, [this, done](const QString &error) {
         done(error.isEmpty() ? Status { true,
                                         QStringLiteral("push channel ready at ")
                                             + settings.url.toDisplayString() }
@@ -122,11 +122,13 @@ void LongPollPush::checkPrerequisites(std::function<void(const Status &)> done)
     });
 }
 
-void LongPollPush::registerToken(std::function<void(const QString &error)> done)
+void LongPollPush::registerToken(bool again, std::function<void(const QString &error)> done)
 {
     forgetReply();
-    current = post(QStringLiteral("/register"), { { QStringLiteral("token"), ownToken } },
-                   settings.registerTimeoutMs);
+    QList<QPair<QString, QString>> fields { { QStringLiteral("token"), ownToken } };
+    if (again)
+        fields.append({ QStringLiteral("again"), QStringLiteral("1") });
+    current = post(QStringLiteral("/register"), fields, settings.registerTimeoutMs);
     isPoll = false;
     QNetworkReply *reply = current;
     connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
@@ -183,13 +185,13 @@ void LongPollPush::pollFinished(QNetworkReply *reply)
         return;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 404) {
-        // The server no longer knows this token (its data was reset): register again and
-        // start from its first message.
+        // The server no longer knows this token (its data was reset): register again, for every
+        // message it has now, and start from its first.
         qCInfo(lcNotifications) << "The push channel forgot this installation: registering again";
         received = 0;
         inHand.clear();
         Preferenze::setInt(Pref::LastPushMessage, 0);
-        registerToken([this](const QString &error) {
+        registerToken(true, [this](const QString &error) {
             if (!error.isEmpty())
                 failed(error);
             else if (listening)

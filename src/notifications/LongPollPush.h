@@ -58,7 +58,8 @@ public:
 private:
     QNetworkReply *post(const QString &path, const QList<QPair<QString, QString>> &fields,
                         int timeoutMs);
-    void registerToken(std::function<void(const QString &error)> done);
+    // again: registered before, with a server that has since lost its data.
+    void registerToken(bool again, std::function<void(const QString &error)> done);
     void poll();
     void pollFinished(QNetworkReply *reply);
     void failed(const QString &error);
