@@ -115,6 +115,7 @@ void MyPushMessages::onMessage(const wire::PushMessage &message)
     // Read into the message's own record now: a message that comes while this one waits
     // cannot change what this one shows or opens.
     waiting.push_back(readPush(message));
+    ++arrivals;
     if (message.notification) {
         if (MyLocalNotifications *local = MyLocalNotifications::of(engine))
             local->mostraSeAssente(*message.notification);

@@ -64,7 +64,8 @@ public:
 
     bool initialised() const { return ready; }
     bool analyticsSetUp() const { return analyticsReady; }
-    // Messages received and not yet handed to the screen.
+    // Messages received in this run, and those not yet handed to the screen.
+    int messagesReceived() const { return arrivals; }
     int messagesWaiting() const { return int(waiting.size()); }
 
     QString LinkPush;
@@ -86,6 +87,7 @@ private:
     bool analyticsReady = false;
     QStringList queuedEvents; // raised before analytics was set up
     std::deque<PushRecord> waiting;
+    int arrivals = 0;
 };
 
 } // namespace notifications
