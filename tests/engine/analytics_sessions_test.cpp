@@ -30,9 +30,9 @@ QStringList play(const std::vector<Step> &steps)
     QStringList seen;
     for (const Step &step : steps) {
         const QList<QVariantMap> records = step.what == '+' ? sessions.comeToFront(step.at)
-            : step.what == '-'                                ? sessions.goAway(step.at)
-            : step.what == '?'                                ? sessions.check(step.at)
-                                                              : sessions.finish(step.at);
+            : step.what == '-'                              ? sessions.goAway(step.at)
+            : step.what == '?'                              ? sessions.check(step.at)
+                                                            : sessions.finish(step.at);
         for (const QVariantMap &r : records) {
             QString line = r.value(QStringLiteral("event")).toString() + QLatin1Char(' ')
                 + r.value(QStringLiteral("session")).toString();
