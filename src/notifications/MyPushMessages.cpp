@@ -114,6 +114,7 @@ void MyPushMessages::onMessage(const wire::PushMessage &message)
 {
     // Read into the message's own record now: a message that comes while this one waits
     // cannot change what this one shows or opens.
+    qCInfo(lcNotifications).noquote() << QStringLiteral("Push message %1 received").arg(message.id);
     waiting.push_back(readPush(message));
     ++arrivals;
     if (message.notification) {
