@@ -3,6 +3,9 @@
 #include "AppScene.h"
 #include "ServerProcess.h"
 #include "Waiting.h"
+#include "banks/BatteryRegistry.h"
+#include "core/Basedati.h"
+#include "core/Names.h"
 #include "mainmenu/MenuMain.h"
 #include "notifications/Activities.h"
 #include "notifications/LongPollPush.h"
@@ -124,6 +127,38 @@ protected:
         ASSERT_TRUE(run->click(QStringLiteral("ButtonOk")));
     }
     QStringList opened() { return run->browser().opened; }
+
+    // A downloaded battery on the device, before the application starts.
+    void addBattery(const QString &id, const QString &descrizione)
+    {
+        std::unique_ptr<core::GlobalGen> own;
+        if (!core::GlobalGen::instance())
+            own = std::make_unique<core::GlobalGen>();
+        {
+            auto file = banks::apriBatteria(id);
+            ASSERT_TRUE(file);
+            file->execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, "
+                                         "risposta2, risposta3, corretta, idconcorso) VALUES (1, "
+                                         "'M', 't', 'a', 'b', 'c', 1, ?)"),
+                          id);
+        }
+        core::Basedati main(core::NomeDB(QString()));
+        ASSERT_TRUE(main.con);
+        banks::registraBatteria(*main.con, id, descrizione);
+    }
+    // Taps the deletion button of a battery's row in the battery window.
+    bool removeButton(const QString &id)
+    {
+        for (const engine::Widget &row : run->find(QStringLiteral("GridBatteria")).children())
+            if (row.name() == id)
+                return run->click(row.find(QStringLiteral("ButtonRemove")));
+        return false;
+    }
+    QList<core::SCARICATI> listed()
+    {
+        core::Basedati main(core::NomeDB(QString()));
+        return main.con ? banks::elencoBatterie(*main.con) : QList<core::SCARICATI>();
+    }
 
     QTemporaryDir serverData;
     std::unique_ptr<ServerProcess> server;

@@ -248,8 +248,17 @@ TEST_F(TapScene, ATappedNotificationIsShownAndItsLinkOpensAtOk)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype before = desktop.shown.size();
+        LogCapture received;
         notificationService->post({ s("Avviso"), QString::fromUtf8(c.name), c.userData });
         ASSERT_TRUE(waitFor([&] { return notificationService->onScreen() == 1; }));
+        // the log line of a notification the device shows while the application runs
+        const auto line
+            = std::find_if(received.lines().begin(), received.lines().end(),
+                           [](const QString &l) { return l.startsWith(s("Notifica ricevuta: ")); });
+        ASSERT_NE(line, received.lines().end());
+        for (const QString &part :
+             QStringList { s("Avviso"), QString::fromUtf8(c.name) } + c.userData.values())
+            EXPECT_TRUE(line->contains(part)) << line->toStdString();
         ASSERT_EQ(desktop.shown.size(), before + 1);
         desktop.tap(desktop.shown.last().id);
         ASSERT_TRUE(waitFor([&] { return notificationService->onScreen() == 0; })); // tapped

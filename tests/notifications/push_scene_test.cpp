@@ -102,8 +102,9 @@ TEST_F(PushScene, AMessageWaitsUntilAConfirmationIsClosedAndNeverTurnsItsOkIntoA
     EXPECT_EQ(opened(), QL { s("https://example.org/avviso") });
 }
 
-TEST_F(PushScene, APendingLinkOpensAtTheNextPlainOkButNeverAtAConfirmation)
+TEST_F(PushScene, APendingLinkOpensAtTheNextPlainOkButNeverAtADeletionOrAQuit)
 {
+    addBattery(s("1011"), s("Vigili 2022"));
     startApp();
     // a link alone: nothing is shown, the link waits for an OK
     store({ s("--link"), s("https://example.org/solo-link") });
@@ -112,19 +113,27 @@ TEST_F(PushScene, APendingLinkOpensAtTheNextPlainOkButNeverAtAConfirmation)
     EXPECT_FALSE(boxShown());
     EXPECT_EQ(push->LinkPush, s("https://example.org/solo-link"));
 
-    // a box that asks to confirm something: its OK does that alone
-    int confirmed = 0;
-    menu->messageTypes().add(s("conferma"),
-                             { mainmenu::OkAction::Box::Close, [&] { ++confirmed; } });
-    menu->messageBox().mostra(s("Eliminare?"), mainmenu::MessageBoxMain::Layout::DuePulsanti,
-                              s("conferma"));
-    ok();
-    EXPECT_EQ(confirmed, 1);
-    EXPECT_TRUE(opened().isEmpty());
+    // deleting a battery: both confirmations' OKs do the deletion alone
+    ASSERT_EQ(listed().size(), 1);
+    ASSERT_TRUE(run->tapAction(s("ApreBatterie")));
     advance(0.6);
+    ASSERT_TRUE(removeButton(s("1011")));
+    run->frames(2);
+    ASSERT_EQ(menu->messageBox().tipoMsgBox(), s("elimBat"));
+    ok();
+    advance(0.8);
+    ASSERT_EQ(menu->messageBox().tipoMsgBox(), s("elimBat2"));
+    ok();
+    advance(0.8);
+    EXPECT_TRUE(listed().isEmpty()) << "deleted";
+    EXPECT_TRUE(opened().isEmpty());
+    ASSERT_TRUE(run->tapAction(s("BatterieEsci")));
+    advance(0.6);
+
+    // quitting: never a link
     ASSERT_TRUE(run->click(QStringLiteral("Back")));
     advance(0.3);
-    ok(); // quitting: never a link
+    ok();
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(opened().isEmpty());
 
@@ -134,6 +143,32 @@ TEST_F(PushScene, APendingLinkOpensAtTheNextPlainOkButNeverAtAConfirmation)
     ASSERT_TRUE(run->click(QStringLiteral("HelpBatteria")));
     ok();
     EXPECT_EQ(opened(), QL { s("https://example.org/solo-link") });
+}
+
+TEST_F(PushScene, AMessageThatComesDuringADeletionWaitsForItAndOpensNothingOnItsOk)
+{
+    addBattery(s("1011"), s("Vigili 2022"));
+    startApp();
+    ASSERT_TRUE(run->tapAction(s("ApreBatterie")));
+    advance(0.6);
+    ASSERT_TRUE(removeButton(s("1011")));
+    run->frames(2);
+    store({ s("--titolo"), s("Avviso"), s("--link"), s("https://example.org/avviso") });
+    arrive(1);
+    advance(2);
+    EXPECT_EQ(menu->messageBox().tipoMsgBox(), s("elimBat")) << "the deletion's box stays";
+    ok();
+    advance(0.8);
+    ok(); // the red second confirmation
+    advance(0.8);
+    EXPECT_TRUE(opened().isEmpty());
+    EXPECT_TRUE(listed().isEmpty());
+
+    advance(1.2);
+    ASSERT_TRUE(boxShown());
+    EXPECT_EQ(boxTitle(), s("Avviso"));
+    ok();
+    EXPECT_EQ(opened(), QL { s("https://example.org/avviso") });
 }
 
 TEST_F(PushScene, UpgradeOpensTheStoreOnlyOnAnOlderVersion)
@@ -254,4 +289,36 @@ TEST_F(PushScene, WithoutAChannelTheApplicationRunsWithoutPushMessages)
         ok();
         EXPECT_TRUE(opened().isEmpty());
     }
+}
+
+TEST_F(PushScene, EachComponentHasOneInstanceThatFollowsTheMainScreen)
+{
+    startApp();
+    // a second one destroys itself, its service with it
+    struct Watched : ScriptedNotifications {
+        explicit Watched(bool &gone)
+            : gone(gone)
+        {
+        }
+        ~Watched() override { gone = true; }
+        bool &gone;
+    };
+    bool secondGone = false;
+    EXPECT_EQ(notifications::MyLocalNotifications::create(
+                  run->engine(), std::make_unique<Watched>(secondGone),
+                  std::make_unique<notifications::NoActivities>()),
+              local);
+    EXPECT_TRUE(secondGone);
+    EXPECT_EQ(notifications::MyPushMessages::create(
+                  run->engine(), std::make_unique<notifications::LongPollPush>(channel()), s("1")),
+              push);
+
+    // the main screen is theirs only while it is loaded
+    EXPECT_NE(push->schermata(), nullptr);
+    EXPECT_EQ(local->schermata(), push->schermata());
+    load("MenuQuiz");
+    EXPECT_EQ(push->schermata(), nullptr);
+    EXPECT_EQ(local->schermata(), nullptr);
+    load("Main");
+    EXPECT_NE(push->schermata(), nullptr);
 }
