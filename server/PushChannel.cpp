@@ -53,7 +53,7 @@ PushChannel::PushChannel(PushStore &store, const QString &dataDir, std::chrono::
 
 PushChannel::~PushChannel()
 {
-    watch.reset();
+    stopWatching();
 }
 
 bool PushChannel::isToken(const QString &token)

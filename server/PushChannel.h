@@ -38,6 +38,8 @@ public:
 
     // Looks for a newer message and wakes the held polls when there is one.
     void checkForMessages();
+    // Ends the watch (and so every wake) before the transport that holds the polls goes.
+    void stopWatching() { watch.reset(); }
 
     std::chrono::seconds maxHold() const { return longest; }
     // How many polls are held now.

@@ -129,6 +129,7 @@ int serve(const ServeOptions &o)
 
     server->run(); // until the stopper's stop()
     stopper.join();
+    push.stopWatching(); // no wake may reach the held polls while they go
     server.reset();
     std::printf("boravia-server: stopped\n");
     return 0;
