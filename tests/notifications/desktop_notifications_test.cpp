@@ -244,7 +244,8 @@ TEST_F(TapScene, ATappedNotificationIsShownAndItsLinkOpensAtOk)
           false },
     };
     startApp(bus.connect(s("app")));
-    ASSERT_TRUE(g().NotificheInit);
+    ASSERT_TRUE(waitFor([this] { return notificationService->started(); }));
+    EXPECT_TRUE(g().NotificheInit);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype before = desktop.shown.size();
