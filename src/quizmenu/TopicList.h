@@ -22,7 +22,7 @@ public:
 
     // A row costs about 0.2 ms to make: a long list is built this many rows per frame, so no
     // frame of the start pays for all of it (GlobalGen.Materie is complete from the start).
-    static constexpr int rowsPerFrame = 30;
+    static constexpr int rowsPerFrame = 20;
 
     explicit TopicList(MenuQuiz &menu);
     void bind();
