@@ -187,6 +187,8 @@ TEST_F(PushScene, UpgradeOpensTheStoreOnlyOnAnOlderVersion)
         advance(1.05);
         ASSERT_TRUE(boxShown()) << c.version;
         EXPECT_EQ(boxTitle(), s(c.title)) << c.version;
+        advance(0.5);
+        run->screenshot(QStringLiteral("push-upgrade-%1.png").arg(s(c.version)));
         ok();
         EXPECT_EQ(opened(), c.store ? QL { g().LinkAndroid } : QL()) << c.version;
         EXPECT_EQ(push->FunzionePush, QString());
