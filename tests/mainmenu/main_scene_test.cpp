@@ -64,7 +64,7 @@ TEST_F(MainScene, AFreshInstallationStartsWithDefaultsAndEveryWindowHidden)
     EXPECT_EQ(w("LabelBatteriaSelezionata").text(), QString());
     EXPECT_TRUE(shown("NessunaBatteria"));
     EXPECT_EQ(w("OggettoDomandeQuiz").text(), QStringLiteral("80"));
-    EXPECT_EQ(w("OggettoPuntiQuiz").text(), QStringLiteral("0.1"));
+    EXPECT_EQ(w("OggettoPuntiQuiz").text(), QStringLiteral("0,1")); // the Italian comma
     EXPECT_EQ(w("OggettoTempoQuiz").text(), QStringLiteral("60"));
     EXPECT_TRUE(w("OggettoSuonoOn").toggleValue());
     for (const char *hidden :
@@ -96,7 +96,7 @@ TEST_F(MainScene, TheStoredThemePaintsTheScreen)
         { -1, "Leather", "btn_asfalto", Qt::white }, // fresh: Leather Asphalt
         { 5, "StoneRose", "btn_bianco", QColor(254, 183, 224) },
         { 1, "Wood", "", Qt::white },
-        { 42, "Leather", "", Qt::white }, // outside the table: nothing applied
+        { 42, "Leather", "btn_asfalto", Qt::white }, // outside the range: the default theme
     };
     for (const Case &c : cases) {
         if (c.curTe >= 0)
@@ -148,6 +148,7 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     EXPECT_FALSE(shown("NessunaBatteria"));
     app().advance(0.5);
     app().screenshot(QStringLiteral("main.png"));
+    app().audio().clear();
     ASSERT_TRUE(app().click(QStringLiteral("button5"))); // the big Quiz button
     EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreScena });
     app().frame();
@@ -251,7 +252,7 @@ TEST_F(MainScene, BackRaisesTheDashboardWhenItIsDown)
     ASSERT_TRUE(app().click(QStringLiteral("ApreCruscotto")));
     app().advance(0.5);
     EXPECT_TRUE(menu->flagPannelloGiu);
-    EXPECT_LT(w("PanelloScorrevole").position().y(), -1.0);
+    EXPECT_NEAR(w("PanelloScorrevole").position().y(), -343.0 / 360, 1e-9);
     app().screenshot(QStringLiteral("main-cruscotto.png"));
     app().audio().clear();
 

@@ -292,12 +292,12 @@ TEST_F(StartupScene, VersionLabelAndInternalVersion)
     EXPECT_EQ(g().VersioneDbInterna, 1); // the packaged template's IMPOSTAZIONI row
     EXPECT_FALSE(g().MMaterie.isEmpty()); // InitMateria provisioned the main database
 
-    // a device whose database is newer than the packaged one (the application went back)
+    // a stored version above the packaged one is outside its range: it reads as 0, so the
+    // packaged template replaces the main file (keeping the user's rows) and is the one shown
     Preferenze::setInt(Pref::LastDbVer, g().VersioneDb + 4);
     start(QStringLiteral("Startup"));
     EXPECT_TRUE(app()
                     .find(QStringLiteral("OggettoDbVer"))
                     .text()
-                    .endsWith(QStringLiteral(" - db. ") + QString::number(g().VersioneDb + 4)
-                              + QStringLiteral(" rem.")));
+                    .endsWith(QStringLiteral(" - db. ") + QString::number(g().VersioneDb)));
 }

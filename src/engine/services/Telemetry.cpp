@@ -1,8 +1,9 @@
 #include "engine/services/Telemetry.h"
 
+#include "engine/log/LogFiles.h"
+
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -11,9 +12,7 @@ namespace engine {
 namespace {
 void appendLine(const QString &path, const QByteArray &line)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write(line + '\n');
+    LogFiles::append(path, line);
 }
 QString stamp()
 {

@@ -10,7 +10,7 @@
 namespace engine {
 
 // The crash log: log lines and caught exceptions, kept in a local file ("crash.log" in the data
-// folder); no crash service exists here.
+// folder, capped and rotated by LogFiles); no crash service exists here.
 class CrashLog {
 public:
     explicit CrashLog(QString filePath);
@@ -24,9 +24,9 @@ private:
 };
 
 // Analytics: a collection switch, session settings, sessions of use (AnalyticsSessions) and
-// named events, written as lines of JSON to a local file ("analytics.log" in the data folder)
-// while collection is on. The shell tells it when the application comes in front and goes away;
-// the run's session ends with it.
+// named events, written as lines of JSON to a local file ("analytics.log" in the data folder,
+// capped and rotated by LogFiles) while collection is on. The shell tells it when the
+// application comes in front and goes away; the run's session ends with it.
 class Analytics {
 public:
     // clock: steady seconds (the real time by default; tests give their own).
