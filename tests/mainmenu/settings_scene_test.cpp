@@ -233,7 +233,9 @@ TEST_F(SettingsScene, TheThemeListShowsTheCurrentTheme)
         int curTe;
         const char *shown;
     };
-    const Case cases[] = { { -1, "Leather Asphalt" }, { 5, "Stone Rose" }, { 42, "" } };
+    // A stored theme outside the catalogue's range reads as the default one.
+    const Case cases[]
+        = { { -1, "Leather Asphalt" }, { 5, "Stone Rose" }, { 42, "Leather Asphalt" } };
     for (const Case &c : cases) {
         if (c.curTe >= 0)
             Preferenze::setInt(Pref::CurTe, c.curTe);
