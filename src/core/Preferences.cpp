@@ -107,7 +107,8 @@ const PrefKey MigliorPunteggioVolte {
 };
 const PrefKey Language { "Language", Store::Plain, Type::String, false, empty };
 const PrefKey TokenPushMessage { "TokenPushMessage", Store::Plain, Type::String, false, empty };
-const PrefKey LastPushMessage { "LastPushMessage", Store::Plain, Type::Int, false, constant<0>, count };
+const PrefKey LastPushMessage { "LastPushMessage", Store::Plain, Type::Int, false,
+                                constant<0>,       count };
 
 const QList<const PrefKey *> &all()
 {
