@@ -16,7 +16,7 @@ namespace presentation {
 //             Sprite { width: parent.width; height: parent.height; shape: Sprite.Ellipse
 //                      fillMethod: Sprite.Radial } }
 //     }
-class PieGraph : public Chart {
+class PieGraph : public presentation::Chart {
     Q_OBJECT
     QML_ELEMENT
 

@@ -12,7 +12,7 @@ namespace presentation {
 //
 // The template is a sprite with a linear fill from the foot, as tall as the chart, holding a
 // label as its child 0.
-class PieIstoGraph : public Chart {
+class PieIstoGraph : public presentation::Chart {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool impilato READ Impilato WRITE setImpilato NOTIFY shapeChanged)
@@ -58,7 +58,7 @@ private:
 
 // The horizontal twin of PieIstoGraph: bars filled from the left, stacked into one row or laid
 // one under the other, `spacing` apart; its labels take their colour when the chart is built.
-class PieIstoGraphOriz : public PieIstoGraph {
+class PieIstoGraphOriz : public presentation::PieIstoGraph {
     Q_OBJECT
     QML_ELEMENT
 
