@@ -1,4 +1,6 @@
+import QtQuick as Q
 import Boravia.Ui
+import Boravia.Presentation
 
 // The topic window: every subject of the battery with its icon. A tap on a subject practises
 // it; ticked subjects are practised together from the group bar. In statistics mode the rows
@@ -111,20 +113,24 @@ Card {
                 id: statistiche
                 x: 58; y: 60; width: riga.width - 58 - 10; height: 40
                 active: false
-                Node {
-                    width: parent.width - 52; height: 10
-                    Sprite { anchors.fill: parent; radius: 5; color: Look.barTrack }
-                    Sprite {
-                        anchors.fill: parent; radius: 5
-                        color: Look.barWrong
-                        fillMethod: Sprite.Horizontal
-                        fillAmount: 0
-                    }
-                    Sprite {
-                        anchors.fill: parent; radius: 5
-                        color: Look.barRight
-                        fillMethod: Sprite.Horizontal
-                        fillAmount: 0
+                // Right, then wrong, of all the subject's questions.
+                PieIstoGraphOriz {
+                    width: parent.width - 52; height: Look.subjectBarHeight
+                    impilato: true
+                    values: [0, 0]
+                    numVisibile: [false, false]
+                    wedgeColors: [Look.barRight, Look.barWrong]
+                    wedgeprefab: Template {
+                        objectName: "Barra"
+                        Sprite {
+                            width: parent ? parent.width : 0; height: parent ? parent.height : 0
+                            fillMethod: Sprite.Horizontal
+                            Label {
+                                width: parent.width; height: parent.height
+                                fontSize: Look.subjectBarHeight - 2
+                                wrap: false
+                            }
+                        }
                     }
                 }
                 // What the numbers below the bar are.
@@ -165,6 +171,12 @@ Card {
                     wrap: false
                     color: Look.ink
                     text: "0%"
+                }
+                // The bar's track, under it (no part of the group's own).
+                Q.Rectangle {
+                    z: -1
+                    width: parent.width - 52; height: Look.subjectBarHeight
+                    color: Look.barTrack
                 }
             }
             Toggle {
