@@ -10,16 +10,21 @@ Card {
     objectName: "WindowPerArgomento"
     titleName: "TestoTitoloPerArg"
     titolo: "quiz per argomento"
+    titleSize: Look.fontLarge // room for "Statistiche per argomento" too
     closeAction: "BackPerArgomento"
     height: parent ? parent.height - 2 * Look.margin : 640
 
+    // With the selection parts hidden (the statistics of each subject) the list takes their
+    // room, and the hint about ticking goes with them.
     Label {
         width: finestra.bodyWidth; height: 40
         fontSize: Look.fontSmall
         color: Look.inkSoft
         text: "Tocca un argomento per esercitarti, oppure spuntane più di uno e avviali insieme."
+        active: tutti.active
     }
     Node {
+        id: tutti
         objectName: "OggettoTutti"
         y: 44; width: finestra.bodyWidth; height: 42
         Button {
@@ -34,7 +39,9 @@ Card {
     }
     ScrollView {
         objectName: "ScrollMateria"
-        y: 94; width: finestra.bodyWidth; height: finestra.height - 86 - 94 - 62
+        y: tutti.active ? 94 : 0
+        width: finestra.bodyWidth
+        height: finestra.height - 86 - y - (gruppo.active ? 62 : 0)
         Grid {
             objectName: "GridMateria"
             width: finestra.bodyWidth
@@ -43,6 +50,7 @@ Card {
     }
     // The group bar: how many subjects are ticked, and the button that practises them.
     Sprite {
+        id: gruppo
         y: finestra.height - 86 - 54; width: finestra.bodyWidth; height: 54
         radius: 27
         color: Look.rowFill

@@ -196,6 +196,12 @@ Card {
     // The questions by level: the pie with the share done in its middle, and its legend.
     Node {
         width: finestra.bodyWidth; height: Look.pieSize
+        // Under the wedges: what an empty pie (a battery without questions) still shows.
+        Sprite {
+            width: Look.pieSize; height: Look.pieSize
+            shape: Sprite.Ellipse
+            color: Look.pieTodo
+        }
         PieGraph {
             objectName: "Grafico_Q_Svolti"
             width: Look.pieSize; height: Look.pieSize
