@@ -90,6 +90,8 @@ engine::Step StatFill::CalcolaStat()
 
     const stat::LevelCounts &levels = f.levels;
     setPie(DaFare, levels.notDone());
+    // Told with its wedge, so the legend never says 0 beside the largest part of the pie.
+    label("TestoDaFare").setText(QString::number(levels.notDone()));
     label("TestoNumeroSvolto").setText(QString::number(levels.done()));
     PlayGraphFX(menu.g().SuonoCoinTap, true, 4);
 

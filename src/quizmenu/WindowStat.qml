@@ -38,6 +38,7 @@ Card {
     component Figure: Q.Row {
         id: figura
         property alias valueName: valore.objectName
+        property alias value: valore.text
         property alias unit: unita.text
         property real size: Look.fontLarge
         spacing: 1
@@ -122,6 +123,7 @@ Card {
         id: riquadro
         property alias caption: didascalia.text
         property alias valueName: cifra.valueName
+        property alias value: cifra.value
         property alias unit: cifra.unit
         property string helpAction: ""
         Label {
@@ -355,7 +357,8 @@ Card {
         }
         Tile {
             width: (finestra.bodyWidth - 2 * medie.spacing) / 3; height: Look.tileHeight
-            caption: "Media durata"; valueName: "TestoMediaTempo"; helpAction: "Help_MediaTempo"
+            caption: "Media durata"; valueName: "TestoMediaTempo"; value: "0:00"
+            helpAction: "Help_MediaTempo"
         }
     }
 

@@ -328,6 +328,8 @@ TEST_F(StatScene, EveryCountFinishesInTheSameShortTimeAndASmallLevelIsDrawnBigge
         const int n = text(QStringLiteral("TestoCorretti")).toInt();
         if (climb.isEmpty() || climb.last() != n)
             climb.append(n);
+        if (n == 201)
+            app().screenshot(QStringLiteral("quizmenu_stat_counting.png"));
     }
     // 0, then 1, 11, 21, … 391, then 400
     ASSERT_EQ(climb.size(), 42);
