@@ -58,10 +58,14 @@ void PieIstoGraph::writeNumber(QQuickItem *part, qsizetype i, bool paint) const
 
 void PieIstoGraph::madePart(QQuickItem *part, qsizetype i)
 {
-    // Built at the chart's start, side by side along its axis.
-    part->setPosition(stacked                    ? QPointF()
-                          : axis == Qt::Vertical ? QPointF(gap * qreal(i), 0)
-                                                 : QPointF(0, gap * qreal(i)));
+    // Built where the template puts a bar; side by side, each one further along the axis.
+    if (i == 0)
+        starts.clear();
+    QPointF along;
+    if (!stacked)
+        along = axis == Qt::Vertical ? QPointF(gap * qreal(i), 0) : QPointF(0, gap * qreal(i));
+    starts.append(part->position() + along);
+    part->setPosition(starts.last());
     writeNumber(part, i, true);
 }
 
@@ -74,10 +78,10 @@ void PieIstoGraph::UpdateGraph()
         engine::Widget(part).setFillAmount(layout[i].fill);
         if (stacked) {
             // Placed from the chart's start at every redraw: up for a column, right for a row.
-            if (axis == Qt::Vertical)
-                part->setPosition({ 0, -layout[i].offset * part->height() });
-            else
-                part->setPosition({ layout[i].offset * part->width(), 0 });
+            const QPointF along = axis == Qt::Vertical
+                ? QPointF(0, -layout[i].offset * part->height())
+                : QPointF(layout[i].offset * part->width(), 0);
+            part->setPosition(startOf(i) + along);
         }
         part->setZ(qreal(i + 1)); // a later bar lies over the one before
         writeNumber(part, i, axis == Qt::Vertical);
@@ -88,8 +92,9 @@ void PieIstoGraph::Reset()
 {
     if (!stacked)
         return;
-    for (QQuickItem *part : parts())
-        part->setPosition({ 0, 0 });
+    const QList<QQuickItem *> list = parts();
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list[i]->setPosition(startOf(i));
 }
 
 } // namespace presentation

@@ -10,8 +10,9 @@ namespace presentation {
 // they stand side by side, `spacing` layout pixels apart. Bar i shows its value in its label
 // (the template's child 0) when numVisibile[i]. A total of 0 draws every bar empty.
 //
-// The template is a sprite with a linear fill from the foot, as tall as the chart, holding a
-// label as its child 0.
+// The template is a sprite with a linear fill from the foot holding a label as its child 0;
+// where the template puts it is where a bar starts (a chart that clips keeps the room for the
+// labels inside itself: a bar shorter than the chart, its label under it).
 class PieIstoGraph : public presentation::Chart {
     Q_OBJECT
     QML_ELEMENT
@@ -49,7 +50,10 @@ protected:
 private:
     void writeNumber(QQuickItem *part, qsizetype i, bool paint) const;
 
+    QPointF startOf(qsizetype i) const { return starts.value(i); }
+
     Qt::Orientation axis;
+    QList<QPointF> starts; // where each bar starts, as made from the template
     bool stacked = false;
     qreal fixedTotal = 0;
     QList<bool> numbers;

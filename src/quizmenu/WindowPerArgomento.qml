@@ -124,6 +124,7 @@ Card {
                 // Right, then wrong, of all the subject's questions.
                 PieIstoGraphOriz {
                     width: parent.width - 52; height: Look.subjectBarHeight
+                    clip: true
                     impilato: true
                     values: [0, 0]
                     numVisibile: [false, false]

@@ -152,9 +152,11 @@ Card {
         property int slotIndex: 0
         x: slotIndex * width
         width: parent ? parent.width / 10 : 0; height: parent ? parent.height : 0
+        // The column and, under it, its number, both inside the chart.
         PieIstoGraph {
-            x: (slot.width - width) / 2; y: Look.scoreHeight
-            width: Look.statBarWidth; height: slot.height - 2 * Look.scoreHeight
+            x: (slot.width - Look.slotLabelWidth) / 2; y: Look.scoreHeight
+            width: Look.slotLabelWidth; height: slot.height - Look.scoreHeight
+            clip: true
             impilato: true
             values: [0, 0]
             numVisibile: [false, false]
@@ -162,12 +164,14 @@ Card {
             wedgeprefab: Template {
                 objectName: "Colonna"
                 Sprite {
-                    width: parent ? parent.width : 0; height: parent ? parent.height : 0
+                    x: (Look.slotLabelWidth - width) / 2
+                    width: Look.statBarWidth
+                    height: parent ? parent.height - Look.scoreHeight : 0
                     fillMethod: Sprite.Vertical
                     fillOrigin: Sprite.Bottom
                     Label {
                         x: (parent.width - width) / 2; y: parent.height + 1
-                        width: Look.slotLabelWidth; height: Look.scoreHeight
+                        width: Look.slotLabelWidth; height: Look.scoreHeight - 1
                         alignment: Label.Center
                         fontSize: Look.fontMicro
                         bold: true
@@ -207,6 +211,7 @@ Card {
         PieGraph {
             objectName: "Grafico_Q_Svolti"
             width: Look.pieSize; height: Look.pieSize
+            clip: true // the wedges turn inside it
             values: [0, 0, 0, 0, 1]
             wedgeColors: [Look.levelOnce, Look.levelTwice, Look.levelThrice, Look.levelWrong,
                           Look.pieTodo]

@@ -11,6 +11,7 @@ Node {
     PieGraph {
         objectName: "Torta"
         x: 40; y: 30; width: 200; height: 200
+        clip: true
         values: [30, 10, 5, 5, 50]
         wedgeColors: ["#f2a31b", "#8cc63f", "#1f9d55", "#d9412b", "#c9d2e3"]
         wedgeprefab: Template {
@@ -25,16 +26,18 @@ Node {
 
     PieIstoGraph {
         objectName: "Colonna"
-        x: 290; y: 40; width: 30; height: 180
+        x: 290; y: 40; width: 30; height: 202
+        clip: true
         impilato: true
         totaleFisso: 40
         values: [25, 10]
         numVisibile: [true, false]
         wedgeColors: ["#1f9d55", "#d9412b"]
+        // The bars 180 pixels tall, the number of the first under it, inside the chart.
         wedgeprefab: Template {
             objectName: "Barra"
             Sprite {
-                width: parent ? parent.width : 0; height: parent ? parent.height : 0
+                width: parent ? parent.width : 0; height: parent ? parent.height - 22 : 0
                 fillMethod: Sprite.Vertical
                 fillOrigin: Sprite.Bottom
                 Label {
@@ -74,6 +77,7 @@ Node {
     PieIstoGraphOriz {
         objectName: "Riga"
         x: 40; y: 520; width: 320; height: 14
+        clip: true
         impilato: true
         totaleFisso: 20
         values: [8, 4]
@@ -91,7 +95,7 @@ Node {
 
     PieIstoGraphOriz {
         objectName: "RigheAffiancate"
-        x: 40; y: 580; width: 320; height: 14
+        x: 40; y: 580; width: 280; height: 14
         spacing: 30
         values: [1, 3]
         numVisibile: [true, false]

@@ -124,7 +124,7 @@ TEST_F(Charts, StackedBarsMakeOneColumnOfTheFixedTotal)
 
     tester.frame();
     const QImage shot = tester.screenshot(QStringLiteral("charts_column.png"));
-    const QRectF area = column.mapRectToScene(QRectF(0, 0, column.width(), column.height()));
+    const QRectF area = bars[0]->mapRectToScene(QRectF(0, 0, bars[0]->width(), bars[0]->height()));
     const auto at = [&](double fromFoot) {
         return pixel(shot, { area.center().x(), area.bottom() - fromFoot * area.height() });
     };
