@@ -699,3 +699,46 @@ TEST_F(StatScene, TheFillIsSilentWhileTheSoundIsOff)
     EXPECT_TRUE(app().audio().events().isEmpty());
     EXPECT_EQ(text(QStringLiteral("TestoMediaTempo")), QStringLiteral("12:00"));
 }
+
+TEST_F(StatScene, AfterAResetThePerSubjectFiguresAreWorkedOutAgain)
+{
+    practise();
+    storeExams({ std::begin(threeExams), std::end(threeExams) });
+    launch();
+    tap(QStringLiteral("Stat"));
+    waitForTheFill();
+    tap(QStringLiteral("StatDettaglio"));
+    app().advance(0.6);
+    app().frames(int(perSubject.size()) + 1);
+    const Widget mat = row(QStringLiteral("MAT"));
+    ASSERT_EQ(mat.child(2).child(2).text(), QStringLiteral("4"));
+    tap(QStringLiteral("BackPerArgomento"));
+    app().advance(0.6);
+
+    // when: the reset
+    tap(QStringLiteral("resetStat"));
+    app().advance(0.3);
+    tap(QStringLiteral("ButtonOk"));
+    app().advance(0.8);
+    tap(QStringLiteral("ButtonOk"));
+    app().audio().clear(); // the window fills again from here
+
+    // then: the rows forget their figures at once, and the next opening works them out again
+    EXPECT_FALSE(menu().topics().statisticaDettCaricata);
+    EXPECT_EQ(mat.child(2).child(2).text(), QStringLiteral("0"));
+    EXPECT_EQ(mat.child(1).text(), QStringLiteral("0%"));
+    auto *bar = mat.child(2).child(0).as<presentation::PieIstoGraph>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Widget(bar->parts()[0]).fillAmount(), 0.0);
+    app().advance(0.7);
+    tap(QStringLiteral("ButtonOk")); // the message that the reset is done
+    app().advance(0.6);
+    waitForTheFill();
+    tap(QStringLiteral("StatDettaglio"));
+    EXPECT_TRUE(shown(QStringLiteral("Clessidra")));
+    app().advance(0.6);
+    app().frames(int(perSubject.size()) + 1);
+    EXPECT_EQ(mat.child(2).child(4).text(), QString::number(perSubject[QStringLiteral("MAT")]));
+    EXPECT_EQ(mat.child(2).child(3).text(), QStringLiteral("0"));
+    EXPECT_EQ(mat.child(1).text(), QStringLiteral("0%")); // no exam left
+}
