@@ -149,10 +149,10 @@ engine::Step StatFill::CalcolaStat()
 
 void StatFill::clear()
 {
-    if (const int stopped = fills++; stopped > 0 && menu.audioSource) {
-        // A fill in progress ends here, and with it its looping sound.
+    // A fill in progress ends here, and its looping sound with it.
+    ++fills;
+    if (menu.audioSource)
         menu.audioSource->stop();
-    }
     for (const char *name : labelNames)
         label(name).setText(QStringLiteral("0"));
     label("TestoMediaTempo").setText(QStringLiteral("0:00"));
