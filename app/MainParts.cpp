@@ -7,6 +7,7 @@
 #include "mainmenu/Navigazione.h"
 #include "mainmenu/Settings.h"
 #include "mainmenu/StyleApp.h"
+#include "notifications/MainScreenDelivery.h"
 
 // A new part goes here; a part that takes over the actions of a stand-in replaces it.
 std::vector<mainmenu::PartFactory> mainScreenParts()
@@ -22,6 +23,7 @@ std::vector<mainmenu::PartFactory> mainScreenParts()
         parte<banks::BatteryList>(),
         parte<banks::NewBattery>(),
         parte<mainmenu::Dashboard>(),
+        parte<notifications::MainScreenDelivery>(),
     };
     // clang-format on
 }

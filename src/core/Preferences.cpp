@@ -106,6 +106,9 @@ const PrefKey MigliorPunteggioVolte {
     "MigliorPunteggioVolte", Store::Protected, Type::Int, false, constant<0>, count
 };
 const PrefKey Language { "Language", Store::Plain, Type::String, false, empty };
+const PrefKey TokenPushMessage { "TokenPushMessage", Store::Plain, Type::String, false, empty };
+const PrefKey LastPushMessage { "LastPushMessage", Store::Plain, Type::Int, false,
+                                constant<0>,       count };
 
 const QList<const PrefKey *> &all()
 {
@@ -131,6 +134,8 @@ const QList<const PrefKey *> &all()
         &MigliorPunteggio,
         &MigliorPunteggioVolte,
         &Language,
+        &TokenPushMessage,
+        &LastPushMessage,
     };
     return keys;
 }

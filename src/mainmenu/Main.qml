@@ -501,20 +501,22 @@ Node {
             shadow: true
             color: Theme.surface
         }
+        // A long title ("Applicazione aggiornata all'ultima versione") takes a second line.
         Label {
+            id: titoloBox
             objectName: "MessageTitoloBoxText"
-            x: 20; y: 16; width: box.width - 40; height: 32
+            x: 20; y: 16; width: box.width - 40; height: Math.max(32, contentHeight)
             alignment: Label.Center
             fontSize: Theme.fontSubtitle
             bold: true
-            wrap: false
             color: Theme.ink
             text: "Boravia"
         }
         ScrollView {
             id: testoBox
             objectName: "ScrollMessageBox"
-            x: Theme.windowMargin; y: 56; width: box.width - 2 * Theme.windowMargin
+            x: Theme.windowMargin; y: titoloBox.y + titoloBox.height + 8
+            width: box.width - 2 * Theme.windowMargin
             height: Math.max(48, Math.min(testo.contentHeight,
                                           scena.height - 2 * Theme.screenMargin - y - box.piede))
             scrollBar: barraBox

@@ -254,7 +254,10 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].id_concorso, QStringLiteral("1011"));
     EXPECT_EQ(list[0].descrizione, titolo);
-    EXPECT_EQ(numeroDomande(QStringLiteral("1011")), 49);
+    EXPECT_EQ(numeroDomande(QStringLiteral("1011")),
+              content::loadQuestions(contentDir(), content::loadCatalogue(contentDir()),
+                                     QStringLiteral("1011"))
+                  .size());
     EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", titolo }));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), titolo);
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), QStringList { "1011" });

@@ -82,15 +82,16 @@ protected:
 
 TEST_F(DashboardScene, PulledDownWithARealBatteryAfterSomeAnswers)
 {
-    // given: a battery of the real content with some answers and two exams
-    currentBattery(QStringLiteral("1011"), QStringLiteral("Comune di Roma - Agenti 2024"));
-    answer(QStringLiteral("1011"), 9, -111);
-    answer(QStringLiteral("1011"), 7, -11);
-    answer(QStringLiteral("1011"), 6, -1);
-    answer(QStringLiteral("1011"), 4, -2);
-    exam(QStringLiteral("1011"), 7.5);
-    exam(QStringLiteral("1011"), 6.0);
-    Preferenze::setInt(Pref::SchedeEsame, 2, QStringLiteral("1011"));
+    // given: a battery of 49 questions (the content grows, so not a real one) with some answers
+    // and two exams
+    syntheticBattery(49);
+    answer(QStringLiteral("9001"), 9, -111);
+    answer(QStringLiteral("9001"), 7, -11);
+    answer(QStringLiteral("9001"), 6, -1);
+    answer(QStringLiteral("9001"), 4, -2);
+    exam(QStringLiteral("9001"), 7.5);
+    exam(QStringLiteral("9001"), 6.0);
+    Preferenze::setInt(Pref::SchedeEsame, 2, QStringLiteral("9001"));
     for (const QSize size : { QSize(405, 720), QSize(360, 780), QSize(768, 1024) }) {
         open({}, size);
         app().advance(3);

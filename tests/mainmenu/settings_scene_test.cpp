@@ -49,12 +49,18 @@ TEST_F(SettingsScene, ARefusedValueIsReplacedStoredAndReportedAndTheWindowStays)
 {
     // given
     currentBattery(QStringLiteral("1011"), QStringLiteral("Comune di Roma - Agenti 2024"));
+    // The real battery's size, whatever the content holds today.
+    const int total = int(batteries::batteryDb(QStringLiteral("1011"))
+                              .query<core::RISPOSTE>(QStringLiteral("SELECT _id FROM RISPOSTE"))
+                              .size());
+    ASSERT_LT(total, 300);
+    const QString totalText = QString::number(total);
     open();
     app().advance(2);
     openSettings();
 
-    // when: more questions than the battery holds (49)
-    retype("OggettoDomandeQuiz", QStringLiteral("250"));
+    // when: more questions than the battery holds
+    retype("OggettoDomandeQuiz", QString::number(total + 1));
     app().audio().clear();
     closeSettings();
     app().advance(0.6);
@@ -66,9 +72,9 @@ TEST_F(SettingsScene, ARefusedValueIsReplacedStoredAndReportedAndTheWindowStays)
     EXPECT_EQ(text("MessageBoxText"),
               QStringLiteral("Valore non valido nella voce Domande, il numero inserito supera il "
                              "totale quiz\n\n Il valore è stato reimpostato"));
-    EXPECT_EQ(text("OggettoDomandeQuiz"), QStringLiteral("49"));
-    EXPECT_EQ(Preferenze::getInt(Pref::DomandeQuiz), 49);
-    EXPECT_EQ(g().NrDomandeQuiz, 49);
+    EXPECT_EQ(text("OggettoDomandeQuiz"), totalText);
+    EXPECT_EQ(Preferenze::getInt(Pref::DomandeQuiz), total);
+    EXPECT_EQ(g().NrDomandeQuiz, total);
     EXPECT_TRUE(app().audio().clipsPlayed().contains(g().SuonoErrore));
     app().screenshot(QStringLiteral("impostazioni-errore-405x720.png"));
     okBox();
@@ -95,11 +101,11 @@ TEST_F(SettingsScene, ARefusedValueIsReplacedStoredAndReportedAndTheWindowStays)
     EXPECT_FALSE(shown("MessageBox"));
     EXPECT_FLOAT_EQ(Preferenze::getFloat(Pref::PuntiQuiz), 0.25f);
     EXPECT_EQ(Preferenze::getInt(Pref::TempoQuiz), 45);
-    EXPECT_EQ(Preferenze::getInt(Pref::DomandeQuiz), 49);
+    EXPECT_EQ(Preferenze::getInt(Pref::DomandeQuiz), total);
     open();
     EXPECT_EQ(text("OggettoPuntiQuiz"), QStringLiteral("0,25"));
     EXPECT_EQ(text("OggettoTempoQuiz"), QStringLiteral("45"));
-    EXPECT_EQ(text("OggettoDomandeQuiz"), QStringLiteral("49"));
+    EXPECT_EQ(text("OggettoDomandeQuiz"), totalText);
 }
 
 TEST_F(SettingsScene, ABatterySmallerThanTenQuestionsLetsTheWindowClose)

@@ -917,10 +917,15 @@ TEST_F(MenuScene, APersonalBatteryOfEverySubjectShowsEveryIcon)
         core::Connection battery = batteries::batteryDb(id);
         batteries::addQuestion(battery, 1, QStringLiteral("STO"));
     }
+    const qsizetype offered = batteries::mainDb()
+                                  .query<core::MATERIE_CONCORSI>(QStringLiteral(
+                                      "SELECT id_materia FROM MATERIE_CONCORSI WHERE sel = 1"))
+                                  .size();
+    ASSERT_GE(offered, 26);
     Preferenze::setString(Pref::Last_Id_Concorso, id);
     Preferenze::setString(Pref::Last_Des_Concorso, QStringLiteral("Tutte le materie"));
     launch();
-    ASSERT_EQ(g().Materie.size(), 26);
+    ASSERT_EQ(g().Materie.size(), offered);
 
     // then: every row carries the icon its name chooses, and every icon of the table shows
     QSet<QString> icons;
