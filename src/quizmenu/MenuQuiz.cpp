@@ -58,6 +58,7 @@ void MenuQuiz::created()
                                          QStringLiteral("quizmenu/Termini"));
     box.bind();
     topicWindow.bind();
+    statWindow.bind();
     topicWindow.CheckGruppo();
     channel = engine().audio().createChannel();
     audioSource = channel.get();

@@ -39,6 +39,9 @@ public:
     void BackPerArgomento();
     // Fills every row's statistics parts, one row per frame (delayed step).
     engine::Step StatCalcoloDett();
+    // The battery's answers changed (the statistics reset): the rows' figures are cleared and
+    // worked out again at the next opening.
+    void clearStatDett();
 
     QList<engine::Widget> rows() const;
     bool gruppoSelez = false;

@@ -426,8 +426,12 @@ TEST_F(MenuScene, TheListShowsEachSubjectsStatisticsWhenAsked)
     EXPECT_EQ(group.child(4).text(), QString::number(total));
     EXPECT_FALSE(group.child(5).isActive()); // the percentage belongs to statistics mode
     EXPECT_EQ(mat.child(1).text(), QStringLiteral("50%")); // 5 of 10 in the stored exam
-    EXPECT_NEAR(group.child(0).child(2).fillAmount(), 4.0 / total, 1e-9);
-    EXPECT_NEAR(group.child(0).child(1).fillAmount(), 7.0 / total, 1e-9);
+    // The bar: right, then wrong from where right ends, of all the subject's questions.
+    const Widget bar = group.child(0);
+    EXPECT_NEAR(bar.child(0).fillAmount(), 4.0 / total, 1e-9);
+    EXPECT_NEAR(bar.child(1).fillAmount(), 3.0 / total, 1e-9);
+    EXPECT_NEAR(bar.child(1).position().x() - bar.child(0).position().x(),
+                4.0 / total * bar.size().width() / engine::Widget::pixelsPerUnit, 1e-9);
     EXPECT_EQ(row(QStringLiteral("CHIM")).child(1).text(), QStringLiteral("50%"));
     EXPECT_EQ(row(QStringLiteral("CULT")).child(1).text(), QStringLiteral("0%"));
     shot(QStringLiteral("topics_stats"));
@@ -466,7 +470,7 @@ TEST_F(MenuScene, TheHelpOfACounterOpensFromItsRow)
     launch();
     tap(QStringLiteral("TuttiQuiz"));
     app().advance(0.3);
-    tap(QStringLiteral("Help_Corretti"));
+    ASSERT_TRUE(app().tapAction(QStringLiteral("Help_Corretti")));
     EXPECT_EQ(text(QStringLiteral("MessageBoxText")),
               QString::fromUtf8(quizmenu::helpTexts[0].text));
     EXPECT_FALSE(shown(QStringLiteral("ButtonAnnulla")));
