@@ -2,18 +2,18 @@
 
 #include "engine/ui/Markup.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPainter>
-#include <QTextOption>
-
 namespace engine::ui {
 
 Label::Label(QQuickItem *parent)
     : Node(parent)
 {
-    setFlag(ItemHasContents, true);
-    setAntialiasing(true);
-    document.setDocumentMargin(0);
+}
+
+void Label::buildParts()
+{
+    textPart = parts.text();
+    if (textPart)
+        textPart->setProperty("textFormat", 1); // Text.RichText
     relayout();
 }
 
@@ -54,38 +54,43 @@ BORAVIA_LAYOUT_SETTER(setLinkColor, link, const QColor &)
 void Label::relayout()
 {
     stale = true;
-    polish();
-    update();
+    restyle();
     Q_EMIT layoutChanged();
 }
 
 void Label::ensureLayout() const
 {
-    if (!stale)
+    if (!stale || !textPart)
         return;
     stale = false;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qMax(1, qRound(size)));
-    font.setBold(isBold);
-    document.setDefaultFont(font);
-    QTextOption option;
-    option.setWrapMode(wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    QQuickItem *text = textPart;
+    part::font(text, size, isBold);
     static const Qt::Alignment horizontal[]
         = { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify };
-    option.setAlignment(horizontal[int(align)]);
-    document.setDefaultTextOption(option);
-    document.setDefaultStyleSheet(
-        QStringLiteral("a { color: %1; text-decoration: underline; } body { color: %2; }")
-            .arg(link.name(), QColor(textColor.rgb()).name()));
-    document.setHtml(QStringLiteral("<body>") + markupToHtml(markup) + QStringLiteral("</body>"));
-    document.setTextWidth(wraps && width() > 0 ? width() : -1);
+    static const Qt::Alignment vertical[] = { Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom };
+    text->setProperty("horizontalAlignment", int(horizontal[int(align)]));
+    text->setProperty("verticalAlignment", int(vertical[int(valign)]));
+    // A label without a width keeps to one line, as it has nowhere to wrap.
+    text->setProperty("wrapMode", wraps && width() > 0 ? 4 : 0); // Text.Wrap : Text.NoWrap
+    // The colour's alpha fades the whole text, markup colours included.
+    text->setProperty("color", QColor(textColor.rgb()));
+    text->setOpacity(textColor.alphaF());
+    text->setSize(QSizeF(width(), height()));
+    text->setProperty(
+        "text",
+        QStringLiteral("<html><head><style>a { color: %1; text-decoration: underline; }</style>"
+                       "</head><body>%2</body></html>")
+            .arg(link.name(), markupToHtml(markup)));
 }
 
-void Label::updatePolish()
+void Label::applyLook()
 {
     ensureLayout();
-    setImplicitWidth(document.idealWidth());
-    setImplicitHeight(document.size().height());
+    if (!textPart)
+        return;
+    textPart->setSize(QSizeF(width(), height()));
+    setImplicitWidth(textPart->property("contentWidth").toReal());
+    setImplicitHeight(contentHeight());
 }
 
 void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -93,58 +98,32 @@ void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
     Node::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width()) {
         stale = true;
-        polish();
         // A wrapped text's height follows the width.
         Q_EMIT layoutChanged();
     }
-    update();
 }
 
 qreal Label::contentHeight() const
 {
-    // Asked by a binding right after a change: lay the text out now rather than at the polish.
+    // Asked by a binding right after a change: lay the text out now rather than before the
+    // next frame.
     ensureLayout();
-    return document.size().height();
-}
-
-QPointF Label::documentOffset() const
-{
-    ensureLayout();
-    const QSizeF content = document.size();
-    qreal x = 0;
-    if (document.textWidth() < 0) { // a single unwrapped line is placed by the alignment
-        if (align == Alignment::Center)
-            x = (width() - content.width()) / 2;
-        else if (align == Alignment::Right)
-            x = width() - content.width();
-    }
-    qreal y = 0;
-    if (valign == VerticalAlignment::Middle)
-        y = (height() - content.height()) / 2;
-    else if (valign == VerticalAlignment::Bottom)
-        y = height() - content.height();
-    return { x, y };
+    return textPart ? textPart->property("contentHeight").toReal() : 0.0;
 }
 
 QString Label::linkAt(const QPointF &point) const
 {
     ensureLayout();
-    return document.documentLayout()->anchorAt(point - documentOffset());
+    QString target;
+    if (textPart)
+        QMetaObject::invokeMethod(textPart, "linkAt", Q_RETURN_ARG(QString, target),
+                                  Q_ARG(qreal, point.x()), Q_ARG(qreal, point.y()));
+    return target;
 }
 
 QString Label::plainText() const
 {
     return stripMarkup(markup);
-}
-
-void Label::paint(QPainter *painter)
-{
-    ensureLayout();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::TextAntialiasing);
-    painter->setOpacity(textColor.alphaF());
-    painter->translate(documentOffset());
-    document.drawContents(painter);
 }
 
 } // namespace engine::ui

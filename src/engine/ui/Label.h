@@ -3,12 +3,11 @@
 #include "engine/ui/Node.h"
 
 #include <QColor>
-#include <QTextDocument>
 
 namespace engine::ui {
 
 // Text with the colour markup and links of Markup.h. `color` is the colour of text that the
-// markup does not colour.
+// markup does not colour. The text is laid out and drawn by Qt Quick's own text item.
 class Label : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -54,8 +53,6 @@ public:
     // The text as it reads, without markup.
     QString plainText() const;
 
-    void paint(QPainter *painter) override;
-
 Q_SIGNALS:
     void textChanged();
     void colorChanged();
@@ -63,14 +60,14 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void updatePolish() override;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
     // Layout is costly (rich text): a change only marks it stale; it is redone before the
     // label is drawn or when something asks for its size or links.
     void relayout();
     void ensureLayout() const;
-    QPointF documentOffset() const;
 
     QString markup;
     QColor textColor = QColor(0x22, 0x27, 0x33);
@@ -80,7 +77,7 @@ private:
     VerticalAlignment valign = VerticalAlignment::Middle;
     bool wraps = true;
     QColor link = QColor(0x1d, 0x6f, 0xd8);
-    mutable QTextDocument document;
+    QQuickItem *textPart = nullptr;
     mutable bool stale = true;
 };
 
