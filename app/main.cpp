@@ -6,6 +6,7 @@
 #include "core/Config.h"
 #include "core/GlobalGen.h"
 #include "core/GlobalState.h"
+#include "core/Leftovers.h"
 #include "engine/log/DiagnosticLog.h"
 #include "engine/scene/Engine.h"
 #include "engine/services/QtAudio.h"
@@ -66,6 +67,8 @@ int main(int argc, char *argv[])
     // The packaged configuration, overridden key by key by --config (a bad file is logged).
     core::Config::setCurrent(core::Config::load(options.configFile));
     const core::Config &config = core::Config::current();
+    // What a kill or a crash of an earlier run left half-written goes before anything opens it.
+    core::removeLeftovers();
 
     std::vector<ScriptRunner::Step> script;
     if (!options.scriptFile.isEmpty()) {

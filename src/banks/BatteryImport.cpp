@@ -34,13 +34,21 @@ BatteryImport::BatteryImport(core::Connection battery, QStringList records, int 
     , insertStatement(db, insertRisposta)
     , release(db, QStringLiteral("RELEASE domanda"))
 {
-    // A commit in the rollback journal syncs the disk two or three times, far longer than the
-    // slice's inserts, and a phone's storage syncs slowly. The write-ahead log with NORMAL
-    // syncing commits without a sync and can lose, on a power cut, only the last slices of a
-    // battery that is not registered yet; the file is never left broken. The log is folded
-    // back once it holds 4000 pages (16 MB at most beside the file) and at the end.
+}
+
+// A commit in the rollback journal syncs the disk two or three times, far longer than the
+// slice's inserts, and a phone's storage syncs slowly. The write-ahead log with NORMAL syncing
+// commits without a sync and can lose, on a power cut, only the last slices of a battery that is
+// not registered yet; the file is never left broken. The log is folded back once it holds 4000
+// pages (16 MB at most beside the file) and at the end. The switch writes to the disk, so it
+// runs in the first step, where a full storage is told like any other.
+void BatteryImport::startLog()
+{
+    if (logStarted)
+        return;
     db.executeScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
                                     "PRAGMA wal_autocheckpoint = 4000;"));
+    logStarted = true;
 }
 
 bool BatteryImport::handBackAt(int i) const
@@ -51,6 +59,7 @@ bool BatteryImport::handBackAt(int i) const
 BatteryImport::Stato BatteryImport::step()
 {
     try {
+        startLog();
         for (; next < records.size(); ++next) {
             if (!handedBack && handBackAt(next)) {
                 handedBack = true;
@@ -66,7 +75,7 @@ BatteryImport::Stato BatteryImport::step()
         finish();
         return Stato::Finita;
     } catch (const core::DbError &error) {
-        // Only a full storage gets this far: the slice goes, and the battery with it.
+        // Only a failing storage gets this far: the slice goes, and the battery with it.
         qCWarning(lcBanks).noquote() << error.message();
         rollback();
         return Stato::MemoriaPiena;
@@ -92,7 +101,7 @@ void BatteryImport::insert(int i)
         release.run();
         ++inserted;
     } catch (const core::DbError &error) {
-        if (error.isFull())
+        if (error.isStorageFailure())
             throw;
         logFailure(error.message(), QString::number(error.code()));
         ++skipped;
@@ -117,7 +126,7 @@ void BatteryImport::begin()
     inTransaction = true;
 }
 
-// A full storage is thrown on; any other failure of the commit costs the slice.
+// A failing storage is thrown on; any other failure of the commit costs the slice.
 void BatteryImport::commit()
 {
     if (!inTransaction)
@@ -126,7 +135,7 @@ void BatteryImport::commit()
         db.execute(QStringLiteral("COMMIT"));
         inTransaction = false;
     } catch (const core::DbError &error) {
-        if (error.isFull())
+        if (error.isStorageFailure())
             throw;
         logFailure(error.message(), QString::number(error.code()));
         skipped += inserted - sliceStart;

@@ -20,7 +20,8 @@ public:
     enum class Stato {
         InCorso, // a slice went in and the bar moved: call step() again next frame
         Finita, // every record is in
-        MemoriaPiena, // the storage is full: the slice is rolled back, the battery is lost
+        MemoriaPiena, // the storage is full or failing: the slice is rolled back, the battery is
+                      // lost
     };
 
     // records: the records of the body; count: the question records it announces (records
@@ -39,6 +40,7 @@ public:
     core::Connection &battery() { return db; }
 
 private:
+    void startLog();
     bool handBackAt(int i) const;
     void insert(int i);
     void begin();
@@ -53,6 +55,7 @@ private:
     int next = 0;
     bool handedBack = false; // the frame was handed back at `next` already
     bool inTransaction = false;
+    bool logStarted = false;
     double bar = 0;
     int inserted = 0;
     int skipped = 0;

@@ -6,6 +6,7 @@
 #include "banks/Connectivity.h"
 #include "banks/DownloadBody.h"
 #include "banks/MainDatabase.h"
+#include "banks/NetworkErrors.h"
 #include "banks/ServerRequests.h"
 #include "banks/Texts.h"
 #include "core/Basedati.h"
@@ -53,6 +54,8 @@ engine::Step DownloadPass::run(DownloadRequest request)
     reachedEnd = false;
     const engine::ScopedSwitch awake([this](bool on) { screen.schermoAcceso(on); });
     qCInfo(lcBanks).noquote() << QStringLiteral("inizia elaborazione");
+    correnteIniziale = CurrentBattery::load();
+    partiDaFileNuovo(request.personale ? personalPrefix + request.nome : request.idConcorso);
 
     Esito esito = Esito::Prossima;
     if (request.personale) {
@@ -111,7 +114,7 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
 
     switch (esitoRisposta(reply.error(), body.count)) {
     case EsitoRisposta::RichiestaFallita:
-        screen.messaggio(texts::errore + reply.error());
+        screen.messaggio(texts::errore + networkErrorText(reply.error(), reply.statusCode()));
         esito = Esito::Prossima;
         co_return;
     case EsitoRisposta::NonTrovato:
@@ -135,56 +138,113 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     }
 
     co_await engine::nextFrame();
-    BatteryImport import(std::move(*battery), body.records, body.count, config.ParolaQ);
+    std::optional<BatteryImport> import;
+    try {
+        import.emplace(std::move(*battery), body.records, body.count, config.ParolaQ);
+    } catch (const core::DbError &error) {
+        // The new file cannot take the import's statements: as if the copy had failed.
+        qCWarning(lcBanks).noquote() << error.message();
+        scartaBatteria(idBatteria,
+                       error.isStorageFailure() ? texts::memoriaPiena : texts::copiaNonRiuscita);
+        co_return;
+    }
     BatteryImport::Stato stato;
-    while ((stato = import.step()) == BatteryImport::Stato::InCorso) {
-        screen.barra(import.progress());
+    while ((stato = import->step()) == BatteryImport::Stato::InCorso) {
+        screen.barra(import->progress());
         co_await engine::nextFrame();
     }
     if (stato == BatteryImport::Stato::MemoriaPiena) {
-        screen.attenzione(texts::memoriaPiena, texts::tipoLiberareSpazio);
-        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
-        import.battery().close();
-        // The subjects of a personal battery registered before the storage ran full go with
-        // the file, so no battery is listed without its file.
-        eliminaFileBatteria(idBatteria);
-        if (auto main = openMainDatabase()) {
-            try {
-                const CurrentBattery prima = CurrentBattery::load();
-                const CurrentBattery dopo = eliminaBatteria(*main, idBatteria, prima);
-                if (!(dopo == prima))
-                    screen.batteriaCorrente(dopo);
-                screen.ricostruisciElenco();
-            } catch (const core::DbError &error) {
-                qCWarning(lcBanks).noquote() << error.message();
-            }
-        }
+        import.reset();
+        scartaBatteria(idBatteria, texts::memoriaPiena);
         co_return;
     }
 
     const CurrentBattery nuova { idBatteria, descrizione };
-    try {
-        std::optional<core::Connection> main = openMainDatabase();
-        if (!main)
-            throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
-        registraBatteria(*main, idBatteria, descrizione);
-        if (core::BatteriaPersonalizzata(idBatteria))
-            registraMateria(*main, idBatteria, tempIdMateria, tempIdConcorso, nomeMateria);
-    } catch (const core::DbError &error) {
-        // The battery cannot be listed: the pass ends here, its file left for a new attempt.
-        qCWarning(lcBanks).noquote() << error.message();
-        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+    if (!registra(nuova, nomeMateria)) {
+        import.reset();
+        scartaBatteria(idBatteria, registrazioneFallitaPerSpazio ? texts::memoriaPiena : QString());
         co_return;
     }
-    nuova.save();
     screen.batteriaCorrente(nuova);
     co_await engine::waitSeconds(0.5);
     screen.mostra(QStringLiteral("DownloadProgressBar"), false);
     screen.ricostruisciElenco();
-    import.battery().close();
+    import->battery().close();
     screen.suonoSuperato();
     qCInfo(lcBanks).noquote() << QStringLiteral("fine elaborazione");
     esito = Esito::Prossima;
+}
+
+// A file of this id that no listed battery owns is a leftover (of a kill, or of a failure that
+// could not clean up): the download starts from a fresh copy of the template instead.
+void DownloadPass::partiDaFileNuovo(const QString &idBatteria)
+{
+    std::optional<core::Connection> main = openMainDatabase();
+    if (!main)
+        return;
+    try {
+        if (!batteriaElencata(*main, idBatteria))
+            eliminaFileBatteria(idBatteria);
+    } catch (const core::DbError &error) {
+        qCWarning(lcBanks).noquote() << error.message();
+    }
+}
+
+// Lists the battery (and the subject of a personal one) and makes it current. False when the
+// main database or the preferences could not be written; registrazioneFallitaPerSpazio then
+// says whether the storage was full.
+bool DownloadPass::registra(const CurrentBattery &nuova, const QString &nomeMateria)
+{
+    registrazioneFallitaPerSpazio = false;
+    try {
+        std::optional<core::Connection> main = openMainDatabase();
+        if (!main)
+            throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
+        core::Transaction transaction(*main);
+        registraBatteria(*main, nuova.id, nuova.descrizione);
+        if (core::BatteriaPersonalizzata(nuova.id))
+            registraMateria(*main, nuova.id, tempIdMateria, tempIdConcorso, nomeMateria);
+        transaction.commit();
+    } catch (const core::DbError &error) {
+        qCWarning(lcBanks).noquote() << error.message();
+        registrazioneFallitaPerSpazio = error.isStorageFailure();
+        return false;
+    }
+    if (!nuova.save()) {
+        // The preference store writes nothing on a full disk and says only that it failed.
+        registrazioneFallitaPerSpazio = true;
+        return false;
+    }
+    return true;
+}
+
+// The battery of the pass cannot be kept: its file goes, and with it the rows of the subjects
+// of a personal battery registered before, so no battery is listed without its file and no file
+// is left unlisted. A current battery that was this one gives way to the one current when the
+// pass started, or to none. The message (none when empty) says why.
+void DownloadPass::scartaBatteria(const QString &idBatteria, const QString &messaggio)
+{
+    if (!messaggio.isEmpty())
+        screen.attenzione(messaggio, texts::tipoLiberareSpazio);
+    screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+    eliminaFileBatteria(idBatteria);
+    std::optional<core::Connection> main = openMainDatabase();
+    if (!main)
+        return;
+    try {
+        const CurrentBattery prima = CurrentBattery::load();
+        CurrentBattery dopo = eliminaBatteria(*main, idBatteria, prima);
+        if (prima.id == idBatteria && correnteIniziale.id != idBatteria
+            && batteriaElencata(*main, correnteIniziale.id)) {
+            correnteIniziale.save();
+            dopo = correnteIniziale;
+        }
+        if (!(dopo == prima))
+            screen.batteriaCorrente(dopo);
+        screen.ricostruisciElenco();
+    } catch (const core::DbError &error) {
+        qCWarning(lcBanks).noquote() << error.message();
+    }
 }
 
 engine::Step DownloadPass::segnala()

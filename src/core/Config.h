@@ -5,7 +5,8 @@
 namespace core {
 
 // The configuration supplied with the application: the packaged ":/config/boravia.ini",
-// overridden key by key by a user file (--config FILE). Keys may sit in any section.
+// overridden key by key by a user file (--config FILE), both read by IniFile (every value
+// exactly as written). Keys may sit in any section.
 struct Config {
     QString ServerHost;
     QString ParolaW; // full address of the download endpoint

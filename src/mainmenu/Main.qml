@@ -89,28 +89,35 @@ Node {
     }
 
     Node { objectName: "ScriptPrincipali" }
+    // Layouts are made for 9:16: the camera keeps that width on taller screens.
+    AdattaCameraSuDispositivo { }
 
+    // The logo, as large as the room between the dashboard's tab and the current battery allows.
     Texture {
         objectName: "LogoMain"
-        width: 196; height: 101
+        width: riquadro.width
+        height: Math.max(0, Math.min(101, riquadro.y - Theme.spaceS - Theme.topBarHeight))
         anchors.horizontalCenter: parent.horizontalCenter
-        y: scena.height / 2 - 310
+        y: riquadro.y - Theme.spaceS - height
         source: "Img/Splash/Logo"
         keepAspect: true
     }
 
-    // The current battery.
+    // The current battery, just above the panel: it grows upwards with the battery's title, so
+    // the whole title (its year included) stays readable.
     Sprite {
+        id: riquadro
         objectName: "RiquadroBatteria"
-        width: Math.min(scena.width - 36, 352); height: 66
+        width: panel.width
+        height: batteria.y + Math.max(batteria.height, nessuna.height) + Theme.spaceS
         anchors.horizontalCenter: parent.horizontalCenter
-        y: scena.height / 2 - 212
+        y: panel.y - Theme.spaceS - height
         radius: 18
         color: Theme.glass
         borderColor: Theme.glassEdge
         borderWidth: 1
         Label {
-            x: 18; y: 8; width: parent.width - 36; height: 18
+            x: Theme.spaceL; y: Theme.spaceS; width: parent.width - 2 * Theme.spaceL; height: 18
             fontSize: Theme.fontCaption
             bold: true
             wrap: false
@@ -120,16 +127,16 @@ Node {
         Label {
             id: batteria
             objectName: "LabelBatteriaSelezionata"
-            // Full titles are long: two lines, so the whole name stays readable.
-            x: 18; y: 26; width: parent.width - 36; height: 36
+            x: Theme.spaceL; y: 26; width: parent.width - 2 * Theme.spaceL; height: contentHeight
             fontSize: Theme.fontNote
             bold: true
             wrap: true
             color: Theme.onDark
         }
         Label {
+            id: nessuna
             objectName: "NessunaBatteria"
-            x: 18; y: 28; width: parent.width - 36; height: 30
+            x: Theme.spaceL; y: 26; width: parent.width - 2 * Theme.spaceL; height: 30
             fontSize: Theme.fontBody
             wrap: false
             color: Theme.onDarkWarm
@@ -138,11 +145,13 @@ Node {
         }
     }
 
-    // The main panel, centred on the screen.
+    // The main panel, centred on the screen, its four big buttons in two columns.
     Window {
         id: panel
         objectName: "WindowPanel"
-        width: 352; height: 272
+        readonly property real colonna: (width - 3 * Theme.spaceM) / 2
+        width: Math.min(scena.width - 2 * Theme.spaceL, Theme.contentMaxWidth)
+        height: 2 * 120 + 3 * Theme.spaceM
         x: (scena.width - width) / 2; y: (scena.height - height) / 2
         BorderImage {
             width: panel.width * 2; height: panel.height * 2
@@ -154,30 +163,30 @@ Node {
         }
         BigButton {
             objectName: "button5"; action: "Quiz"
-            x: 12; y: 12
+            x: Theme.spaceM; y: Theme.spaceM; width: panel.colonna
             caption: "Quiz"; icon: "Img/Icone/quiz"
         }
         BigButton {
             objectName: "button6"; action: "ApreBatterie"
-            x: 180; y: 12
+            x: 2 * Theme.spaceM + panel.colonna; y: Theme.spaceM; width: panel.colonna
             caption: "Batterie"; icon: "Img/Icone/batterie"
         }
         BigButton {
             objectName: "button7"; action: "ApreStatistica"
-            x: 12; y: 140
+            x: Theme.spaceM; y: 2 * Theme.spaceM + 120; width: panel.colonna
             caption: "Statistiche"; icon: "Img/Icone/statistiche"
         }
         BigButton {
             objectName: "button8"; action: "Setup"
-            x: 180; y: 140
+            x: 2 * Theme.spaceM + panel.colonna; y: 2 * Theme.spaceM + 120; width: panel.colonna
             caption: "Impostazioni"; icon: "Img/Icone/impostazioni"
         }
     }
 
-    // The bottom bar.
+    // The bottom bar, below the panel.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: scena.height / 2 + 176
+        y: panel.y + panel.height + 40
         spacing: 12
         RoundButton { action: "HelpBatteria"; buttonName: "HelpBatteria"; icon: "Img/Icone/aiuto"; caption: "Aiuto" }
         RoundButton { action: "Messaggio"; buttonName: "Messaggio"; icon: "Img/Icone/messaggio"; caption: "Scrivici" }
@@ -194,6 +203,8 @@ Node {
         Node {
             id: cruscotto
             objectName: "Cruscotto"
+            // At rest it waits above the screen.
+            readonly property bool beyondScreen: true
             y: -height
             width: scena.width; height: 430
             Texture {
@@ -326,17 +337,17 @@ Node {
     MessageBat_Selez { }
     MessageSetup { }
 
-    // The message box.
+    // The message box: as tall as its text needs, up to the screen; a longer text scrolls. OK
+    // and Annulla stand in the footer, whose centre is the box's.
     Window {
         id: box
         objectName: "MessageBox"
-        width: Math.min(scena.width - 48, 340); height: 270
+        readonly property real piede: 86
+        width: Math.min(scena.width - 2 * Theme.screenMargin, Theme.boxMaxWidth)
+        height: testoBox.y + testoBox.height + piede
         x: (scena.width - width) / 2; y: (scena.height - height) / 2
-        Sprite {
-            x: -box.x - 400; y: -box.y - 400
-            width: scena.width + 800; height: scena.height + 800
-            color: Theme.scrim
-            catchesTouches: true
+        Cover {
+            active: !box.covered
         }
         Sprite {
             objectName: "Windows"
@@ -355,38 +366,57 @@ Node {
             color: Theme.ink
             text: "Boravia"
         }
-        Label {
-            objectName: "MessageBoxText"
-            x: 22; y: 54; width: box.width - 44; height: box.height - 130
-            alignment: Label.Center
-            fontSize: Theme.fontBodyLarge
-            color: Theme.inkDark
+        ScrollView {
+            id: testoBox
+            objectName: "ScrollMessageBox"
+            x: Theme.windowMargin; y: 56; width: box.width - 2 * Theme.windowMargin
+            height: Math.max(48, Math.min(testo.contentHeight,
+                                          scena.height - 2 * Theme.screenMargin - y - box.piede))
+            scrollBar: barraBox
+            Label {
+                id: testo
+                objectName: "MessageBoxText"
+                width: testoBox.width; height: Math.max(contentHeight, testoBox.height)
+                alignment: Label.Center
+                fontSize: Theme.fontBodyLarge
+                color: Theme.inkDark
+            }
         }
-        Toggle {
-            objectName: "chkNonMostreP"
-            x: 22; y: box.height - 100; width: box.width - 44; height: 28
-            text: "Non mostrare più"
-            fontSize: Theme.fontNote
+        ScrollBar {
+            id: barraBox
+            objectName: "BarraMessageBox"
+            x: box.width - Theme.windowMargin / 2 - 3; y: testoBox.y
+            width: 5; height: testoBox.height
         }
-        Button {
-            objectName: "ButtonOk"
-            action: "MessaggioOk"
-            width: 110; height: 46
-            x: (box.width - width) / 2; y: box.height - 66
-            radius: 23
-            color: Theme.inkDark
-            text: "OK"
-            fontSize: Theme.fontEmphasis
-        }
-        Button {
-            objectName: "ButtonAnnulla"
-            action: "MessaggioAnnulla"
-            width: 110; height: 46
-            x: box.width / 2 + 62 - width / 2; y: box.height - 66
-            radius: 23
-            color: Theme.inkMuted
-            text: "Annulla"
-            fontSize: Theme.fontEmphasis
+        Node {
+            objectName: "PiedeMessageBox"
+            y: box.height - box.piede; width: box.width; height: box.piede
+            Toggle {
+                objectName: "chkNonMostreP"
+                x: Theme.windowMargin; y: -14; width: box.width - 2 * Theme.windowMargin; height: 28
+                text: "Non mostrare più"
+                fontSize: Theme.fontNote
+            }
+            Button {
+                objectName: "ButtonOk"
+                action: "MessaggioOk"
+                width: 110; height: 46
+                x: (box.width - width) / 2; y: 20
+                radius: 23
+                color: Theme.inkDark
+                text: "OK"
+                fontSize: Theme.fontEmphasis
+            }
+            Button {
+                objectName: "ButtonAnnulla"
+                action: "MessaggioAnnulla"
+                width: 110; height: 46
+                x: box.width / 2 + 62 - width / 2; y: 20
+                radius: 23
+                color: Theme.inkMuted
+                text: "Annulla"
+                fontSize: Theme.fontEmphasis
+            }
         }
     }
 

@@ -199,12 +199,13 @@ TEST_F(Import, EachSliceIsOneCommit)
         },
         &commits);
 
+    // the first step switches the file to the write-ahead log (a commit of its own) first
     EXPECT_EQ(import.step(), Stato::InCorso);
-    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(commits, 2);
     EXPECT_EQ(rows(import.battery()).size(), 10);
     EXPECT_EQ(import.step(), Stato::InCorso);
     EXPECT_EQ(import.step(), Stato::InCorso);
-    EXPECT_EQ(commits, 3);
+    EXPECT_EQ(commits, 4);
     EXPECT_EQ(rows(import.battery()).size(), 25);
     EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
 }

@@ -115,6 +115,28 @@ TEST_F(Pass, ACompetitionYearIsImportedRegisteredAndMadeCurrent)
     EXPECT_GE(frames, 5 + 30);
 }
 
+TEST_F(Pass, ANewDownloadOfAnIdStartsFromAFreshFile)
+{
+    // given the file an import cut short left for 1011: unlisted, with a question of its own
+    apriBatteria(QStringLiteral("1011"))
+        ->execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, "
+                                 "risposta2, risposta3, corretta, idconcorso, indice) VALUES "
+                                 "(999999, 'X', 'avanzo', 'a', 'b', 'c', 1, '1011', -2)"));
+    const QString contentDir = fixture::sourceDir() + QStringLiteral("/content");
+    const auto expected = content::loadQuestions(contentDir, content::loadCatalogue(contentDir),
+                                                 QStringLiteral("1011"));
+
+    download(competition(QStringLiteral("1011")));
+
+    // then the battery holds exactly what the server sent
+    EXPECT_EQ(stored(QStringLiteral("1011")), expected.size());
+    EXPECT_TRUE(
+        apriBatteria(QStringLiteral("1011"))
+            ->query<core::RISPOSTE>(QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), 999999)
+            .isEmpty());
+    EXPECT_EQ(registered().size(), 1);
+}
+
 TEST_F(Pass, TheBarStandsAtFourTenthsEightTenthsAndOneForTwentyFiveQuestions)
 {
     QTemporaryDir synthetic;

@@ -1,7 +1,8 @@
 #include "engine/services/Telemetry.h"
 
+#include "engine/log/LogFiles.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -10,9 +11,7 @@ namespace engine {
 namespace {
 void appendLine(const QString &path, const QByteArray &line)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write(line + '\n');
+    LogFiles::append(path, line);
 }
 QString stamp()
 {

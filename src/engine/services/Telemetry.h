@@ -6,7 +6,7 @@
 namespace engine {
 
 // The crash log: log lines and caught exceptions, kept in a local file ("crash.log" in the data
-// folder); no crash service exists here.
+// folder, capped and rotated by LogFiles); no crash service exists here.
 class CrashLog {
 public:
     explicit CrashLog(QString filePath);
@@ -20,7 +20,8 @@ private:
 };
 
 // Analytics: a collection switch, session settings and named events, written as lines of JSON
-// to a local file ("analytics.log" in the data folder) while collection is on.
+// to a local file ("analytics.log" in the data folder, capped and rotated by LogFiles) while
+// collection is on.
 class Analytics {
 public:
     explicit Analytics(QString filePath);

@@ -1,6 +1,12 @@
 #include "engine/ui/Label.h"
 
+#include "engine/log/Categories.h"
+#include "engine/ui/Children.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/ScrollView.h"
+
+#include <QTextOption>
+#include <QtMath>
 
 namespace engine::ui {
 
@@ -12,8 +18,12 @@ Label::Label(QQuickItem *parent)
 void Label::buildParts()
 {
     textPart = parts.text();
-    if (textPart)
-        textPart->setProperty("textFormat", 1); // Text.RichText
+    if (!textPart)
+        return;
+    textPart->setProperty("textFormat", 1); // Text.RichText
+    // An explicit size, so laying the text out never resizes the part: its size would change
+    // inside the bindings that read contentHeight.
+    textPart->setSize(QSizeF(width(), height()));
     relayout();
 }
 
@@ -58,13 +68,31 @@ void Label::relayout()
     Q_EMIT layoutChanged();
 }
 
-void Label::ensureLayout() const
+QString Label::html() const
 {
-    if (!stale || !textPart)
+    return QStringLiteral("<html><head><style>a { color: %1; text-decoration: underline; }</style>"
+                          "</head><body>%2</body></html>")
+        .arg(link.name(), markupToHtml(markup));
+}
+
+QFont Label::font() const
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qMax(1, qRound(size)));
+    font.setBold(isBold);
+    return font;
+}
+
+void Label::ensureLayout()
+{
+    if (!textPart)
+        return;
+    QQuickItem *text = textPart;
+    text->setSize(QSizeF(width(), height()));
+    if (!stale)
         return;
     stale = false;
-    QQuickItem *text = textPart;
-    part::font(text, size, isBold);
+    text->setProperty("font", font());
     static const Qt::Alignment horizontal[]
         = { Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify };
     static const Qt::Alignment vertical[] = { Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom };
@@ -75,22 +103,23 @@ void Label::ensureLayout() const
     // The colour's alpha fades the whole text, markup colours included.
     text->setProperty("color", QColor(textColor.rgb()));
     text->setOpacity(textColor.alphaF());
-    text->setSize(QSizeF(width(), height()));
-    text->setProperty(
-        "text",
-        QStringLiteral("<html><head><style>a { color: %1; text-decoration: underline; }</style>"
-                       "</head><body>%2</body></html>")
-            .arg(link.name(), markupToHtml(markup)));
+    text->setProperty("text", html());
 }
 
-void Label::applyLook()
+void Label::settle()
 {
     ensureLayout();
     if (!textPart)
         return;
-    textPart->setSize(QSizeF(width(), height()));
-    setImplicitWidth(textPart->property("contentWidth").toReal());
-    setImplicitHeight(contentHeight());
+    const QSizeF text = laidOutSize();
+    setImplicitWidth(text.width());
+    setImplicitHeight(text.height());
+}
+
+void Label::applyLook()
+{
+    settle();
+    reportOverflow();
 }
 
 void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -103,17 +132,50 @@ void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
     }
 }
 
+QSizeF Label::laidOutSize() const
+{
+    if (!textPart)
+        return {};
+    if (!stale && textPart->width() == width())
+        return { textPart->property("contentWidth").toReal(),
+                 textPart->property("contentHeight").toReal() };
+    // Asked between a change and the next frame, often by a binding: the text item must not
+    // change inside it, so the same layout is made aside, as Qt Quick's text makes it.
+    if (measuredFor != measureKey()) {
+        measurer.setDocumentMargin(0);
+        measurer.setDefaultFont(font());
+        QTextOption option;
+        option.setWrapMode(wraps && width() > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                : QTextOption::NoWrap);
+        measurer.setDefaultTextOption(option);
+        measurer.setHtml(html());
+        measurer.setTextWidth(wraps && width() > 0 ? width() : -1);
+        measured = { measurer.idealWidth(), measurer.size().height() };
+        measuredFor = measureKey();
+    }
+    return measured;
+}
+
+QString Label::measureKey() const
+{
+    return QStringLiteral("%1|%2|%3|%4|%5")
+        .arg(width())
+        .arg(size)
+        .arg(isBold)
+        .arg(wraps)
+        .arg(markup);
+}
+
 qreal Label::contentHeight() const
 {
     // Asked by a binding right after a change: lay the text out now rather than before the
     // next frame.
-    ensureLayout();
-    return textPart ? textPart->property("contentHeight").toReal() : 0.0;
+    return laidOutSize().height();
 }
 
 QString Label::linkAt(const QPointF &point) const
 {
-    ensureLayout();
+    const_cast<Label *>(this)->ensureLayout(); // asked from code, never from a binding
     QString target;
     if (textPart)
         QMetaObject::invokeMethod(textPart, "linkAt", Q_RETURN_ARG(QString, target),
@@ -124,6 +186,40 @@ QString Label::linkAt(const QPointF &point) const
 QString Label::plainText() const
 {
     return stripMarkup(markup);
+}
+
+bool Label::overflows() const
+{
+    if (markup.isEmpty())
+        return false;
+    for (const QQuickItem *at = parentItem(); at; at = at->parentItem())
+        if (qobject_cast<const ScrollView *>(at))
+            return false;
+    const QSizeF text = laidOutSize();
+    constexpr qreal tolerance = 0.5;
+    return text.height() > height() + tolerance || text.width() > width() + tolerance;
+}
+
+QString Label::reportOverflow()
+{
+    if (!overflows()) {
+        reportedOverflow.clear();
+        return {};
+    }
+    const QString box = QStringLiteral("%1 x %2").arg(width()).arg(height());
+    const QSizeF text = laidOutSize();
+    // One pass of arg() over strings: a text holding "%1" stays as it is.
+    const QString report
+        = QStringLiteral("Text overflows its box: %1 needs %2, has %3: \"%4\"")
+              .arg(widgetPath(this),
+                   QStringLiteral("%1 x %2").arg(qCeil(text.width())).arg(qCeil(text.height())),
+                   box, plainText().left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const QString key = box + QLatin1Char('|') + markup;
+    if (key != reportedOverflow) {
+        reportedOverflow = key;
+        qCWarning(lcUi).noquote() << report;
+    }
+    return report;
 }
 
 } // namespace engine::ui

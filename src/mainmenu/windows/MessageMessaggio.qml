@@ -10,22 +10,23 @@ WindowFrame {
     height: 380
 
     Label {
+        id: intestazione
         objectName: "Intestazione"
-        width: parent.width; height: 50
+        width: parent.width; height: contentHeight
         fontSize: Theme.fontBodyLarge
         color: Theme.inkSoft
         text: "Segnalaci un problema o proponi un miglioramento: ti risponderemo al più presto."
     }
     Input {
         objectName: "TxtMessaggio"
-        y: 64; width: parent.width; height: 120
+        y: intestazione.height + Theme.spaceM; width: parent.width; height: 120
         color: Theme.surfaceSunken
         fontSize: Theme.fontLabel
         placeholder: "Il tuo messaggio"
     }
     Input {
         objectName: "TxtEmail"
-        y: 198; width: parent.width; height: 46
+        y: intestazione.height + 120 + 2 * Theme.spaceM; width: parent.width; height: 46
         color: Theme.surfaceSunken
         fontSize: Theme.fontLabel
         placeholder: "La tua e-mail (facoltativa)"
