@@ -86,6 +86,13 @@ std::vector<ScriptRunner::Step> ScriptRunner::parse(const QString &text, QString
                 || (step.verb == QLatin1String("frames") && amount != qRound(amount)))
                 return bad(step.verb + QStringLiteral(" needs a number"));
             step.arguments = { rest };
+        } else if (step.verb == QLatin1String("until")) {
+            const qsizetype gap = rest.lastIndexOf(QLatin1Char(' '));
+            bool ok = false;
+            const double limit = gap < 0 ? -1 : rest.mid(gap + 1).toDouble(&ok);
+            if (!ok || limit < 0)
+                return bad(QStringLiteral("until needs a widget and a number of seconds"));
+            step.arguments = { rest.left(gap).trimmed(), rest.mid(gap + 1) };
         } else if (step.verb == QLatin1String("back") || step.verb == QLatin1String("quit")) {
             if (!rest.isEmpty())
                 return bad(step.verb + QStringLiteral(" takes no argument"));
@@ -120,8 +127,24 @@ void ScriptRunner::update()
     waitUntil = -1;
     if (framesLeft > 0 && --framesLeft > 0)
         return;
+    if (awaited) {
+        const engine::Widget widget = engine.scenes().root().find(awaited->arguments[0]);
+        if (widget.isNull() || !widget.isActiveInHierarchy()) {
+            if (engine.scheduler().time() > awaitedLimit)
+                fail(*awaited,
+                     QStringLiteral("widget \"%1\" not on screen in time")
+                         .arg(awaited->arguments[0]));
+            return;
+        }
+        if (stepListener)
+            stepListener(QStringLiteral("met until ") + awaited->arguments[0]);
+        awaited = nullptr;
+    }
     while (!stopped && next < steps.size()) {
-        if (!runOne(steps[next++]))
+        const Step &step = steps[next++];
+        if (stepListener)
+            stepListener(step.verb + QLatin1Char(' ') + step.arguments.join(QLatin1Char(' ')));
+        if (!runOne(step))
             return;
     }
 }
@@ -164,6 +187,11 @@ bool ScriptRunner::runOne(const Step &step)
     }
     if (verb == QLatin1String("wait")) {
         waitUntil = engine.scheduler().time() + step.arguments[0].toDouble();
+        return false;
+    }
+    if (verb == QLatin1String("until")) {
+        awaited = &step;
+        awaitedLimit = engine.scheduler().time() + step.arguments[1].toDouble();
         return false;
     }
     if (verb == QLatin1String("frames")) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,8 @@ class Engine;
 //   clear PATH         tap the input and empty it, as selecting all and deleting does
 //   back               the back key, for one frame
 //   wait SECONDS       engine time (real in the application)
+//   until PATH SECONDS until the widget is on screen, stopping the script if it is not within
+//                      SECONDS
 //   frames N           N frames
 //   screenshot FILE    the window as a PNG
 //   dump FILE          the scene's named widgets as JSON (see SceneDump.h)
@@ -37,6 +40,11 @@ public:
     static std::vector<Step> parse(const QString &text, QString &error);
 
     void update() override;
+    // Told of every step as it runs and of every `until` met (the frame log's notes).
+    void onStep(std::function<void(const QString &)> listener)
+    {
+        stepListener = std::move(listener);
+    }
 
 private:
     bool runOne(const Step &step); // false: wait before the next step
@@ -48,5 +56,8 @@ private:
     double waitUntil = -1;
     std::uint64_t framesLeft = 0;
     bool releaseBack = false;
+    const Step *awaited = nullptr; // an `until` step not met yet
+    double awaitedLimit = 0;
+    std::function<void(const QString &)> stepListener;
     bool stopped = false;
 };

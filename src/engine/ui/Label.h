@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 // Text with the colour markup and links of Markup.h. `color` is the colour of text that the
-// markup does not colour.
+// markup does not colour. The text is laid out and drawn by Qt Quick's own text item.
 class Label : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -58,13 +58,11 @@ public:
     // inside a scroll view never overflows: its text scrolls.
     bool overflows() const;
     // Logs a warning when the text overflows, once for each text and box size, and returns it
-    // ("" when the text fits); a label does it itself whenever it is drawn.
+    // ("" when the text fits); a label does it itself whenever its look changes.
     QString reportOverflow();
     // Lays the text out and takes its size as the implicit size now, as the label does anyway
     // before it is next drawn.
     void settle();
-
-    void paint(QPainter *painter) override;
 
 Q_SIGNALS:
     void textChanged();
@@ -73,14 +71,20 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void updatePolish() override;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
     // Layout is costly (rich text): a change only marks it stale; it is redone before the
     // label is drawn or when something asks for its size or links.
     void relayout();
-    void ensureLayout() const;
-    QPointF documentOffset() const;
+    // Brings the text item up to the label (only outside bindings: never from a getter).
+    void ensureLayout();
+    QString html() const;
+    QFont font() const;
+    QString measureKey() const;
+    // The laid-out text's width (its widest line) and height.
+    QSizeF laidOutSize() const;
 
     QString markup;
     QColor textColor = QColor(0x22, 0x27, 0x33);
@@ -90,8 +94,12 @@ private:
     VerticalAlignment valign = VerticalAlignment::Middle;
     bool wraps = true;
     QColor link = QColor(0x1d, 0x6f, 0xd8);
-    mutable QTextDocument document;
-    mutable bool stale = true;
+    QQuickItem *textPart = nullptr;
+    bool stale = true;
+    // The layout made aside for sizes asked before the text item is brought up to date.
+    mutable QTextDocument measurer;
+    mutable QSizeF measured;
+    mutable QString measuredFor;
     QString reportedOverflow;
 };
 

@@ -11,10 +11,34 @@
 namespace engine::ui {
 
 Node::Node(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    // Plain nodes draw nothing; painting widgets turn this back on.
-    setFlag(ItemHasContents, false);
+}
+
+void Node::classBegin()
+{
+    QQuickItem::classBegin();
+    buildParts();
+    restyle();
+}
+
+void Node::restyle()
+{
+    lookStale = true;
+    polish();
+}
+
+void Node::updatePolish()
+{
+    if (std::exchange(lookStale, false))
+        applyLook();
+}
+
+void Node::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        restyle();
 }
 
 void Node::setActive(bool active)
@@ -52,9 +76,16 @@ void Node::setDepth(int value)
     Q_EMIT depthChanged();
 }
 
+void Node::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemEnabledHasChanged)
+        restyle(); // disabled widgets look faded
+}
+
 void Node::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     // A widget declared hidden (`active: false`) starts hidden.
     setVisible(activeSelf);
     updateInteraction();
@@ -113,7 +144,7 @@ void Node::setPressedState(bool on)
     if (pressedNow == on)
         return;
     pressedNow = on;
-    update();
+    restyle();
     Q_EMIT pressedChanged(on);
 }
 
@@ -150,14 +181,14 @@ void Node::touchUngrabEvent()
 void Node::hoverEnterEvent(QHoverEvent *)
 {
     hoveredNow = true;
-    update();
+    restyle();
     Q_EMIT hoveredChanged(true);
 }
 
 void Node::hoverLeaveEvent(QHoverEvent *)
 {
     hoveredNow = false;
-    update();
+    restyle();
     Q_EMIT hoveredChanged(false);
 }
 

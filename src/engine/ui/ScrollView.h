@@ -81,12 +81,17 @@ public:
     void set(qreal value, bool notify);
     qreal barSize() const { return thumb; }
     void setBarSize(qreal size);
-    void paint(QPainter *painter) override;
 
 Q_SIGNALS:
     void valueChanged();
 
+protected:
+    void buildParts() override;
+    void applyLook() override;
+
 private:
+    QQuickItem *trackPart = nullptr;
+    QQuickItem *thumbPart = nullptr;
     qreal amount = 0;
     qreal thumb = 1;
 };
