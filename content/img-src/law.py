@@ -2,7 +2,7 @@
 """Road-sign pictures for the Codice della strada questions (group "law").
 
 Writes SVG files to a temporary folder and converts them to PNG with
-rsvg-convert -w 600, into content/img/ (101-106) and content/img2059995/
+rsvg-convert -w 600, into content/img/ (101-116) and content/img2059995/
 (2060101-2060102). Standard library only.
 """
 import math
@@ -133,6 +133,106 @@ def croce_sant_andrea():
     return svg("\n".join(body), 600, 500)
 
 
+YELLOW = "#f6b500"
+GREY = "#8a8a8a"
+
+
+def number_in_ring(number, colour=BLACK):
+    return ('<text x="300" y="382" font-family="%s" font-weight="bold" font-size="230" '
+            'font-stretch="condensed" fill="%s" text-anchor="middle">%s</text>' % (FONT, colour, number))
+
+
+def divieto_di_transito():
+    # White disc with a red ring and nothing inside.
+    body = ['<circle cx="300" cy="300" r="272" fill="%s"/>' % RED,
+            '<circle cx="300" cy="300" r="212" fill="%s"/>' % WHITE]
+    return svg("\n".join(body))
+
+
+def divieto_di_fermata():
+    # Blue disc, red ring, two red bars crossing.
+    bar = '<rect x="80" y="270" width="440" height="60" fill="%s"/>' % RED
+    body = ['<circle cx="300" cy="300" r="270" fill="%s"/>' % RED,
+            '<circle cx="300" cy="300" r="214" fill="%s"/>' % BLUE,
+            '<g transform="rotate(45 300 300)">%s</g>' % bar,
+            '<g transform="rotate(-45 300 300)">%s</g>' % bar]
+    return svg("\n".join(body))
+
+
+def diritto_di_precedenza(ended=False):
+    # Square standing on a vertex: white rim, yellow field, thin black outline.
+    def diamond(r):
+        return [(300, 300 - r), (300 + r, 300), (300, 300 + r), (300 - r, 300)]
+    body = [poly(diamond(285), WHITE, 'stroke="%s" stroke-width="6"' % BLACK),
+            poly(diamond(200), YELLOW)]
+    if ended:
+        body.append('<g transform="rotate(-45 300 300)"><rect x="110" y="284" width="380" '
+                    'height="32" fill="%s"/></g>' % BLACK)
+    return svg("\n".join(body))
+
+
+def fine_diritto_di_precedenza():
+    return diritto_di_precedenza(ended=True)
+
+
+def warning_triangle(glyph):
+    # Triangle with the vertex up, red border, white field.
+    def tri(side, cy):
+        h = side * math.sqrt(3) / 2
+        return [(300, cy - 2 * h / 3), (300 + side / 2, cy + h / 3), (300 - side / 2, cy + h / 3)]
+    body = [poly(tri(550, 330), RED, 'stroke="%s" stroke-width="14" stroke-linejoin="round"' % RED),
+            poly(tri(380, 330), WHITE, 'stroke="%s" stroke-width="8" stroke-linejoin="round"' % WHITE),
+            glyph]
+    return svg("\n".join(body), 600, 540)
+
+
+def pericolo_generico():
+    return warning_triangle('<rect x="282" y="230" width="36" height="130" rx="10" fill="%s"/>'
+                            '<circle cx="300" cy="400" r="22" fill="%s"/>' % (BLACK, BLACK))
+
+
+def semaforo():
+    glyph = ('<rect x="262" y="220" width="76" height="210" rx="14" fill="%s"/>' % BLACK
+             + '<circle cx="300" cy="258" r="24" fill="#e02020"/>'
+             + '<circle cx="300" cy="325" r="24" fill="#f6c000"/>'
+             + '<circle cx="300" cy="392" r="24" fill="#20a040"/>')
+    return warning_triangle(glyph)
+
+
+def obbligo_diritto():
+    # Blue disc with a white arrow pointing up.
+    body = ['<circle cx="300" cy="300" r="272" fill="%s" stroke="%s" stroke-width="6"/>' % (BLUE, WHITE),
+            poly([(262, 480), (262, 250), (190, 250), (300, 110), (410, 250), (338, 250), (338, 480)],
+                 WHITE)]
+    return svg("\n".join(body))
+
+
+def parcheggio():
+    # Blue square with a white P.
+    body = ['<rect x="30" y="30" width="540" height="540" rx="40" fill="%s"/>' % BLUE,
+            '<rect x="46" y="46" width="508" height="508" rx="30" fill="none" stroke="%s" '
+            'stroke-width="8"/>' % WHITE,
+            '<text x="300" y="445" font-family="%s" font-weight="bold" font-size="400" fill="%s" '
+            'text-anchor="middle">P</text>' % (FONT, WHITE)]
+    return svg("\n".join(body))
+
+
+def fine_limite_50():
+    # White disc with a thin grey ring, grey 50 and a black diagonal band.
+    body = ['<circle cx="300" cy="300" r="272" fill="%s" stroke="%s" stroke-width="10"/>' % (WHITE, GREY),
+            number_in_ring("50", GREY),
+            '<g transform="rotate(-45 300 300)"><rect x="40" y="282" width="520" height="36" '
+            'fill="%s"/></g>' % BLACK]
+    return svg("\n".join(body))
+
+
+def limite_minimo_30():
+    # Blue disc with a white 30.
+    body = ['<circle cx="300" cy="300" r="272" fill="%s" stroke="%s" stroke-width="6"/>' % (BLUE, WHITE),
+            number_in_ring("30", WHITE)]
+    return svg("\n".join(body))
+
+
 PICTURES = [
     ("img", 101, stop),
     ("img", 102, dare_precedenza),
@@ -140,6 +240,16 @@ PICTURES = [
     ("img", 104, divieto_di_accesso),
     ("img", 105, limite_50),
     ("img", 106, senso_unico_parallelo),
+    ("img", 107, divieto_di_transito),
+    ("img", 108, divieto_di_fermata),
+    ("img", 109, diritto_di_precedenza),
+    ("img", 110, fine_diritto_di_precedenza),
+    ("img", 111, pericolo_generico),
+    ("img", 112, semaforo),
+    ("img", 113, obbligo_diritto),
+    ("img", 114, parcheggio),
+    ("img", 115, fine_limite_50),
+    ("img", 116, limite_minimo_30),
     ("img2059995", 2060101, attraversamento_pedonale),
     ("img2059995", 2060102, croce_sant_andrea),
 ]

@@ -11,6 +11,10 @@ rsvg-convert -w 600:
   img/306.png        series circuit, 12 V, 4 ohm and 2 ohm (Fisica 1102)
   img/307.png        velocity-time graph, 0 to 20 m/s in 4 s (Fisica 1011)
   img/308.png        parallel circuit, 12 V, 6 ohm and 3 ohm (Fisica 1012)
+  img/309.png        parallelogram, base 8 cm, height 5 cm, slanted side 6 cm (Geometria 1071)
+  img/310.png        isosceles triangle, base 10 cm, equal sides 13 cm (Geometria 1071)
+  img/311.png        rhombus with diagonals 10 cm and 6 cm (Geometria 1072)
+  img/312.png        rectangle 9 cm x 4 cm with a square of side 2 cm cut from a corner (Geometria 1072)
   img2059995/2060301.png  prohibition sign "Vietato fumare" (Sicurezza 1091)
   img2059995/2060302.png  warning sign "Tensione elettrica pericolosa" (Sicurezza 1101)
   img2059995/2060303.png  fire-fighting sign "Estintore" (Sicurezza 1011)
@@ -114,6 +118,66 @@ def trapezoid():
         text(hx + 38, (tl[1] + y0) / 2 + 12, "h = 4 cm", anchor="start"),
     ]
     return svg(600, 370, "\n".join(body))
+
+
+def parallelogram():
+    # base 8, height 5, oblique side 6 (horizontal offset of the top base about 3,3); 45 px per cm
+    u = 45
+    x0, y0 = 70, 330
+    off = 3.3 * u
+    pts = [(x0, y0), (x0 + 8 * u, y0), (x0 + 8 * u + off, y0 - 5 * u), (x0 + off, y0 - 5 * u)]
+    p = " ".join(f"{x:.1f},{y:.1f}" for x, y in pts)
+    hx = x0 + off
+    body = [f'<polygon points="{p}" fill="#e8f0fb" stroke="#000000" stroke-width="6" stroke-linejoin="round"/>',
+            line(hx, y0 - 5 * u, hx, y0, 3, dash="12,8"),
+            f'<polyline points="{hx},{y0 - 24} {hx + 24},{y0 - 24} {hx + 24},{y0}" fill="none" stroke="#000000" stroke-width="3"/>',
+            text(x0 + 4 * u, y0 + 46, "8 cm"),
+            text(hx + 34, y0 - 2.5 * u + 12, "5 cm", anchor="start"),
+            text(x0 + off / 2 - 44, y0 - 2.5 * u + 12, "6 cm", anchor="end")]
+    return svg(640, 400, "\n".join(body))
+
+
+def isosceles_triangle():
+    # base 10, equal sides 13, height 12 (dashed, not labelled); 26 px per cm
+    u = 26
+    bx0, by = 170, 380
+    bx1 = bx0 + 10 * u
+    ax, ay = (bx0 + bx1) / 2, by - 12 * u
+    body = [f'<polygon points="{bx0},{by} {bx1},{by} {ax},{ay}" fill="#e8f0fb" stroke="#000000" stroke-width="6" stroke-linejoin="round"/>',
+            line(ax, ay, ax, by, 3, dash="12,8"),
+            text((bx0 + bx1) / 2, by + 46, "10 cm"),
+            text(bx0 + (ax - bx0) / 2 - 20, (by + ay) / 2, "13 cm", anchor="end"),
+            text(bx1 - (bx1 - ax) / 2 + 20, (by + ay) / 2, "13 cm", anchor="start")]
+    return svg(600, 440, "\n".join(body))
+
+
+def rhombus():
+    # diagonals 10 (horizontal) and 6 (vertical); 40 px per cm
+    u = 40
+    cx, cy = 300, 210
+    pts = [(cx - 5 * u, cy), (cx, cy - 3 * u), (cx + 5 * u, cy), (cx, cy + 3 * u)]
+    p = " ".join(f"{x},{y}" for x, y in pts)
+    body = [f'<polygon points="{p}" fill="#e8f0fb" stroke="#000000" stroke-width="6" stroke-linejoin="round"/>',
+            line(cx - 5 * u, cy, cx + 5 * u, cy, 3, dash="12,8"),
+            line(cx, cy - 3 * u, cx, cy + 3 * u, 3, dash="12,8"),
+            text(cx + 2.5 * u, cy - 14, "10 cm", size=30),
+            text(cx + 14, cy + 1.8 * u, "6 cm", size=30, anchor="start")]
+    return svg(600, 420, "\n".join(body))
+
+
+def notched_rectangle():
+    # 9 x 4 rectangle with a 2 x 2 square removed at the top right; 50 px per cm
+    u = 50
+    x0, y0 = 110, 320
+    pts = [(x0, y0), (x0 + 9 * u, y0), (x0 + 9 * u, y0 - 2 * u), (x0 + 7 * u, y0 - 2 * u),
+           (x0 + 7 * u, y0 - 4 * u), (x0, y0 - 4 * u)]
+    p = " ".join(f"{x},{y}" for x, y in pts)
+    body = [f'<polygon points="{p}" fill="#f3ead9" stroke="#000000" stroke-width="6" stroke-linejoin="miter"/>',
+            text(x0 + 4.5 * u, y0 + 46, "9 cm"),
+            text(x0 - 14, y0 - 2 * u + 12, "4 cm", anchor="end"),
+            # the notch is a square (the question says so): one side labelled
+            text(x0 + 7 * u + 12, y0 - 3 * u + 12, "2 cm", anchor="start")]
+    return svg(640, 400, "\n".join(body))
 
 
 # -------------------------------------------------------------- Matematica
@@ -392,6 +456,10 @@ PICTURES = {
     "img/305": lever,
     "img/306": circuit,
     "img/307": velocity_graph,
+    "img/309": parallelogram,
+    "img/310": isosceles_triangle,
+    "img/311": rhombus,
+    "img/312": notched_rectangle,
     "img/308": parallel_circuit,
     "img2059995/2060301": no_smoking,
     "img2059995/2060302": electric_warning,

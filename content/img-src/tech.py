@@ -10,6 +10,8 @@ rsvg-convert -w 600:
   content/img/405.png          spreadsheet fragment with =MAX (INF 1031)
   content/img/406.png          spreadsheet fragment with =CONTA.SE (INF 1032)
   content/img/407.png          bar chart of quarterly revenue (CONT 1032)
+  content/img/408.png          spreadsheet fragment with =SOMMA.SE (INF 1081)
+  content/img/409.png          spreadsheet fragment with =MAX(...)-MIN(...) (INF 1082)
   content/img2059995/2060401.png  keyboard key group Ctrl + Alt + Canc (INF 1021)
 Standard library only.
 """
@@ -137,6 +139,20 @@ def spreadsheet_countif():
     return sheet("B7", '=CONTA.SE(B2:B6;">100")',
                  [("Gennaio", "85"), ("Febbraio", "140"), ("Marzo", "100"), ("Aprile", "215"),
                   ("Maggio", "130")], "Conteggio")
+
+
+# 408: the sum of the amounts above 200; 200 itself is left out (INF 1081).
+def spreadsheet_sumif():
+    return sheet("B7", '=SOMMA.SE(B2:B6;">200")',
+                 [("Ufficio A", "150"), ("Ufficio B", "200"), ("Ufficio C", "90"), ("Ufficio D", "320"),
+                  ("Ufficio E", "240")], "Somma")
+
+
+# 409: the range of four amounts, largest minus smallest (INF 1082).
+def spreadsheet_range():
+    return sheet("B6", "=MAX(B2:B5)-MIN(B2:B5)",
+                 [("Lunedì", "340"), ("Martedì", "125"), ("Mercoledì", "410"), ("Giovedì", "260")],
+                 "Differenza")
 
 
 # 407: bar chart of quarterly revenue (CONT 1032).
@@ -290,6 +306,8 @@ PICTURES = [
     (IMG, "405", spreadsheet_max),
     (IMG, "406", spreadsheet_countif),
     (IMG, "407", bar_chart),
+    (IMG, "408", spreadsheet_sumif),
+    (IMG, "409", spreadsheet_range),
     (IMG2, "2060401", keyboard_keys),
 ]
 
