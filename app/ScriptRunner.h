@@ -11,13 +11,17 @@ class Engine;
 }
 
 // Runs a script of steps against the running application, one per line ("#" starts a comment):
-//   click PATH         tap the widget (names joined by "/" from the scene root, or one name)
-//   type PATH TEXT     tap the input and type the rest of the line
+//   click PATH         tap the widget
+//   type PATH TEXT     tap the input and type the rest of the line after what it holds
+//   clear PATH         tap the input and empty it, as selecting all and deleting does
 //   back               the back key, for one frame
 //   wait SECONDS       engine time (real in the application)
 //   frames N           N frames
 //   screenshot FILE    the window as a PNG
+//   dump FILE          the scene's named widgets as JSON (see SceneDump.h)
 //   quit               leave with status 0
+// A PATH is names joined by "/", each found anywhere below the one before it, the first in
+// declaration order ("GridEnte/ENT01/Button"); one name is found anywhere in the scene.
 // A wrong step or a missing widget stops everything with a message and exit status 2.
 class ScriptRunner : public engine::Component {
 public:

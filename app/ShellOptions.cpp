@@ -18,11 +18,14 @@ ShellOptions ShellOptions::parse(const QStringList &arguments)
         QStringLiteral("FILE"));
     const QCommandLineOption script(
         QStringLiteral("script"),
-        QStringLiteral("Plain-text steps to run: click PATH, type PATH TEXT, back, wait SECONDS, "
-                       "frames N, screenshot FILE, quit."),
+        QStringLiteral(
+            "Plain-text steps to run, one a line: click PATH, type PATH TEXT, clear PATH, "
+            "back, wait SECONDS, frames N, screenshot FILE, dump FILE, quit. A PATH is "
+            "names joined by '/', each found anywhere below the one before."),
         QStringLiteral("FILE"));
     const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("Window size in pixels, default 405x720."),
+                                  QStringLiteral("Window size in pixels, default 405x720 (the "
+                                                 "layouts' 9:16; 360x780 is a tall phone)."),
                                   QStringLiteral("WxH"));
     parser.addOptions({ dataDir, config, script, size });
 

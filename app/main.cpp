@@ -10,6 +10,7 @@
 #include "engine/services/QtAudio.h"
 #include "engine/services/QtNetwork.h"
 #include "engine/storage/DataFolder.h"
+#include "notifications/Notifications.h"
 #include "presentation/GlobalGenSoundSettings.h"
 #include "presentation/MySoundPlayer.h"
 
@@ -90,10 +91,18 @@ int main(int argc, char *argv[])
     core::setSoundClips(*state);
     static presentation::GlobalGenSoundSettings soundSettings;
     presentation::MySoundPlayer::create(engine, soundSettings);
+    // The push and notification components, application-wide too; analytics counts the time
+    // the application spends in front.
+    notifications::startNotifications(engine, config);
+    const auto inFront = [&engine](Qt::ApplicationState state) {
+        engine.analytics().setApplicationActive(state == Qt::ApplicationActive);
+    };
+    QObject::connect(&app, &QGuiApplication::applicationStateChanged, &engine, inFront);
 
     engine.attach(&window);
     window.show();
     window.requestActivate();
+    inFront(QGuiApplication::applicationState());
 
     engine.scenes().load(QString::fromLatin1(startScene));
     std::unique_ptr<ScriptRunner> runner;

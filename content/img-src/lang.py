@@ -2,7 +2,7 @@
 """Pictures for the lang group's questions (Geografia, Arte e immagine).
 
 Writes SVG files to a temporary folder and converts them to PNG with
-`rsvg-convert -w 600` into content/img/ (201-203) and content/img2059995/ (2060201).
+`rsvg-convert -w 600` into content/img/ (201-205) and content/img2059995/ (2060201).
 Standard library only.
 """
 import math
@@ -42,6 +42,34 @@ def flag_austria():
             f'<rect x="{x0}" y="{y0 + 2 * s:.2f}" width="{fw}" height="{s:.2f}" fill="#C8102E"/>'
             f'<rect x="{x0}" y="{y0}" width="{fw}" height="{fh}" fill="none" stroke="#555555" stroke-width="3"/>')
     return svg(600, 440, body)
+
+
+def tricolour(colours, vertical, proportions=(2, 3)):
+    # Three equal bands; proportions are height : width.
+    fw = 480
+    fh = fw * proportions[0] / proportions[1]
+    x0, y0 = 60, 60
+    body = ""
+    for i, col in enumerate(colours):
+        if vertical:
+            body += (f'<rect x="{x0 + i * fw / 3:.2f}" y="{y0}" width="{fw / 3:.2f}" '
+                     f'height="{fh:.2f}" fill="{col}"/>')
+        else:
+            body += (f'<rect x="{x0}" y="{y0 + i * fh / 3:.2f}" width="{fw}" '
+                     f'height="{fh / 3:.2f}" fill="{col}"/>')
+    body += (f'<rect x="{x0}" y="{y0}" width="{fw}" height="{fh:.2f}" fill="none" '
+             f'stroke="#555555" stroke-width="3"/>')
+    return svg(600, int(fh + 120), body)
+
+
+def flag_france():
+    # Vertical tricolour blue-white-red, proportions 2:3.
+    return tricolour(["#002395", "#ffffff", "#ED2939"], vertical=True)
+
+
+def flag_germany():
+    # Horizontal tricolour black-red-gold, proportions 3:5.
+    return tricolour(["#000000", "#DD0000", "#FFCE00"], vertical=False, proportions=(3, 5))
 
 
 def shapes():
@@ -92,6 +120,8 @@ PICTURES = [
     ("img", "201", flag_belgium),
     ("img", "202", flag_austria),
     ("img", "203", shapes),
+    ("img", "204", flag_france),
+    ("img", "205", flag_germany),
     ("img2059995", "2060201", colour_wheel),
 ]
 

@@ -9,8 +9,14 @@ rsvg-convert -w 600:
   img/304.png        L-shaped floor plan, 10 m x 6 m with arms 3 m and 2 m (Matematica 1091)
   img/305.png        first-class lever, load 400 N at 0,5 m, force at 2 m (Fisica 1011)
   img/306.png        series circuit, 12 V, 4 ohm and 2 ohm (Fisica 1102)
+  img/307.png        velocity-time graph, 0 to 20 m/s in 4 s (Fisica 1011)
+  img/308.png        parallel circuit, 12 V, 6 ohm and 3 ohm (Fisica 1012)
   img2059995/2060301.png  prohibition sign "Vietato fumare" (Sicurezza 1091)
   img2059995/2060302.png  warning sign "Tensione elettrica pericolosa" (Sicurezza 1101)
+  img2059995/2060303.png  fire-fighting sign "Estintore" (Sicurezza 1011)
+  img2059995/2060304.png  mandatory sign "Casco di protezione obbligatorio" (Sicurezza 1012)
+  img2059995/2060305.png  warning sign "Materiale infiammabile" (Sicurezza 1011)
+  img2059995/2060306.png  rescue sign "Pronto soccorso" (Sicurezza 1012)
 
 Standard library only. Run from anywhere: python3 content/img-src/sci.py
 """
@@ -217,6 +223,51 @@ def circuit():
     return svg(640, 420, "\n".join(body))
 
 
+def velocity_graph():
+    # v grows evenly from 0 to 20 m/s in 4 s, then stays constant; 70 px per s, 12 px per m/s
+    ox, oy, ux, uy = 110, 380, 70, 12
+    body = [line(ox, oy, ox + 7 * ux, oy, 4), line(ox, oy, ox, oy - 27 * uy, 4),
+            arrowhead(ox + 7 * ux + 14, oy, 0), arrowhead(ox, oy - 27 * uy - 14, -90),
+            text(ox + 7 * ux + 6, oy + 44, "t (s)", size=28),
+            text(ox + 12, oy - 27 * uy - 20, "v (m/s)", size=28, anchor="start")]
+    for t in range(0, 7):
+        body += [line(ox + t * ux, oy, ox + t * ux, oy + 10, 3),
+                 text(ox + t * ux, oy + 40, str(t), size=26, weight="normal")]
+    for v in range(5, 25, 5):
+        body += [line(ox - 10, oy - v * uy, ox, oy - v * uy, 3),
+                 text(ox - 16, oy - v * uy + 9, str(v), size=26, anchor="end", weight="normal")]
+    top = oy - 20 * uy
+    body += [line(ox, top, ox + 4 * ux, top, 2, dash="8,8"),
+             line(ox + 4 * ux, top, ox + 4 * ux, oy, 2, dash="8,8"),
+             f'<polyline points="{ox},{oy} {ox + 4 * ux},{top} {ox + 6.6 * ux},{top}" '
+             f'fill="none" stroke="#c00000" stroke-width="7" stroke-linejoin="round"/>']
+    return svg(640, 440, "\n".join(body))
+
+
+def parallel_circuit():
+    xl, yt, yb = 150, 90, 370
+    xa, xb = 300, 500          # the two branches between the top and bottom wires
+
+    def resistor(x, label):
+        return [f'<rect x="{x - 24}" y="180" width="48" height="100" fill="#ffffff" '
+                f'stroke="#000000" stroke-width="5"/>',
+                text(x + 34, 240, label, size=28, anchor="start")]
+    body = [line(xl, yt, xb, yt, 5), line(xl, yb, xb, yb, 5),
+            line(xl, yt, xl, 208, 5), line(xl, 252, xl, yb, 5),
+            line(xa, yt, xa, 180, 5), line(xa, 280, xa, yb, 5),
+            line(xb, yt, xb, 180, 5), line(xb, 280, xb, yb, 5),
+            f'<circle cx="{xa}" cy="{yt}" r="8"/>', f'<circle cx="{xa}" cy="{yb}" r="8"/>']
+    body += resistor(xa, "R₁ = 6 Ω") + resistor(xb, "R₂ = 3 Ω")
+    body += [line(xl - 45, 208, xl + 45, 208, 5), line(xl - 22, 252, xl + 22, 252, 12),
+             text(xl + 52, 200, "+", size=34, anchor="start"),
+             text(xl + 36, 284, "−", size=34, anchor="start"),
+             text(xl - 58, 242, "12 V", size=32, anchor="end"),
+             line(195, yt, 240, yt, 4, color="#c00000"),
+             arrowhead(256, yt, 0, size=24, color="#c00000"),
+             text(216, yt - 18, "I", size=32, fill="#c00000")]
+    return svg(680, 440, "\n".join(body))
+
+
 # --------------------------------------------------------------- Sicurezza
 
 RED = "#cc0a1e"
@@ -271,6 +322,68 @@ def electric_warning():
     return svg(600, 560, "\n".join(body))
 
 
+GREEN = "#008a3e"
+BLUE = "#1d4f9c"
+
+
+def square_sign(colour, glyph, size=600, rim=24):
+    """Rescue or fire-fighting sign: a coloured square with rounded corners and a white glyph."""
+    return svg(size, size, f'<rect x="{rim}" y="{rim}" width="{size - 2 * rim}" '
+                           f'height="{size - 2 * rim}" rx="36" fill="{colour}"/>\n{glyph}')
+
+
+def extinguisher():
+    w = "#ffffff"
+    glyph = "\n".join([
+        f'<rect x="215" y="190" width="130" height="300" rx="34" fill="{w}"/>',       # body
+        f'<rect x="250" y="140" width="60" height="60" rx="8" fill="{w}"/>',          # valve
+        f'<path d="M 300,150 L 372,112" stroke="{w}" stroke-width="22" stroke-linecap="round"/>',
+        f'<path d="M 255,160 C 170,160 150,240 165,330" fill="none" stroke="{w}" '
+        f'stroke-width="18" stroke-linecap="round"/>',                               # hose
+        f'<path d="M 150,320 L 182,320 L 176,380 L 156,380 Z" fill="{w}"/>',          # nozzle
+        f'<rect x="240" y="260" width="80" height="110" rx="10" fill="{RED}"/>',       # label
+    ])
+    return square_sign(RED, glyph)
+
+
+def first_aid():
+    w = "#ffffff"
+    return square_sign(GREEN, f'<rect x="250" y="130" width="100" height="340" fill="{w}"/>'
+                              f'<rect x="130" y="250" width="340" height="100" fill="{w}"/>')
+
+
+def helmet():
+    w = "#ffffff"
+    c, R = 300, 270
+    glyph = "\n".join([
+        f'<circle cx="{c}" cy="{c}" r="{R}" fill="{BLUE}"/>',
+        f'<path d="M 150,360 C 150,210 220,150 300,150 C 380,150 450,210 450,360 Z" fill="{w}"/>',
+        f'<rect x="120" y="352" width="360" height="42" rx="20" fill="{w}"/>',       # brim
+        f'<path d="M 300,158 L 300,352" stroke="{BLUE}" stroke-width="16"/>',          # ridge
+        f'<path d="M 228,175 L 214,352 M 372,175 L 386,352" stroke="{BLUE}" stroke-width="10"/>',
+    ])
+    return svg(600, 600, glyph)
+
+
+def flammable_warning():
+    def tri(cx, cy, side):
+        h = side * math.sqrt(3) / 2
+        return " ".join(f"{x:.1f},{y:.1f}" for x, y in
+                        [(cx, cy - 2 * h / 3), (cx - side / 2, cy + h / 3), (cx + side / 2, cy + h / 3)])
+    flame = ('M 300,200 C 340,260 380,290 372,350 C 366,400 336,428 300,432 '
+             'C 262,430 228,404 226,356 C 224,318 246,292 262,268 C 266,296 276,312 292,318 '
+             'C 286,282 284,238 300,200 Z')
+    body = [
+        f'<polygon points="{tri(300, 340, 540)}" fill="#000000" stroke="#000000" '
+        f'stroke-width="30" stroke-linejoin="round"/>',
+        f'<polygon points="{tri(300, 340, 430)}" fill="{YELLOW}" stroke="{YELLOW}" '
+        f'stroke-width="14" stroke-linejoin="round"/>',
+        f'<path d="{flame}" fill="#000000"/>',
+        f'<rect x="236" y="440" width="128" height="16" rx="4" fill="#000000"/>',
+    ]
+    return svg(600, 560, "\n".join(body))
+
+
 PICTURES = {
     "img/301": right_triangle,
     "img/302": trapezoid,
@@ -278,8 +391,14 @@ PICTURES = {
     "img/304": l_floor,
     "img/305": lever,
     "img/306": circuit,
+    "img/307": velocity_graph,
+    "img/308": parallel_circuit,
     "img2059995/2060301": no_smoking,
     "img2059995/2060302": electric_warning,
+    "img2059995/2060303": extinguisher,
+    "img2059995/2060304": helmet,
+    "img2059995/2060305": flammable_warning,
+    "img2059995/2060306": first_aid,
 }
 
 

@@ -7,6 +7,9 @@ rsvg-convert -w 600:
   content/img/402.png          star network (INF 1101)
   content/img/403.png          functional organisation chart (ORG 1031)
   content/img/404.png          flow chart of a loop (INF 1051)
+  content/img/405.png          spreadsheet fragment with =MAX (INF 1031)
+  content/img/406.png          spreadsheet fragment with =CONTA.SE (INF 1032)
+  content/img/407.png          bar chart of quarterly revenue (CONT 1032)
   content/img2059995/2060401.png  keyboard key group Ctrl + Alt + Canc (INF 1021)
 Standard library only.
 """
@@ -63,35 +66,33 @@ ARROW_DEF = (
 
 
 # 401: spreadsheet fragment. Column B holds amounts, B6 holds =MEDIA(B2:B5).
-def spreadsheet():
-    W, H = 600, 470
+def sheet(cell, formula, rows, last_label):
+    """A spreadsheet fragment: column A holds labels, column B numbers, the last row of B is
+    the cell holding the formula shown in the formula bar."""
+    W, H = 600, 95 + 52 * (len(rows) + 2) + 63
     parts = []
     # formula bar
     parts.append(rect(20, 20, 90, 50, fill="#f0f0f0"))
-    parts.append(text(65, 45, "B6", 26, weight="bold"))
+    parts.append(text(65, 45, cell, 26, weight="bold"))
     parts.append(rect(110, 20, 470, 50))
-    parts.append(text(125, 45, "fx   =MEDIA(B2:B5)", 26, anchor="start",
+    parts.append(text(125, 45, "fx   " + formula, 26, anchor="start",
                       family="DejaVu Sans Mono, monospace"))
     # grid
     x0, y0 = 20, 95
     colw = [60, 280, 220]
     rowh = 52
     heads = ["", "A", "B"]
-    rows = [
-        ["1", "Voce", "Importo"],
-        ["2", "Cancelleria", "120"],
-        ["3", "Toner", "80"],
-        ["4", "Carta", "200"],
-        ["5", "Buste", "100"],
-        ["6", "Media", ""],
-    ]
+    table = [["1", "Voce", "Importo"]]
+    table += [[str(i + 2), label, value] for i, (label, value) in enumerate(rows)]
+    table.append([str(len(rows) + 2), last_label, ""])
+    last = len(table) - 1
     # header row
     x = x0
     for i, hname in enumerate(heads):
         parts.append(rect(x, y0, colw[i], rowh, fill="#e6e6e6", sw=2))
         parts.append(text(x + colw[i] / 2, y0 + rowh / 2, hname, 26, weight="bold"))
         x += colw[i]
-    for r, row in enumerate(rows):
+    for r, row in enumerate(table):
         y = y0 + rowh * (r + 1)
         x = x0
         for c, val in enumerate(row):
@@ -101,7 +102,7 @@ def spreadsheet():
             if c == 0:
                 parts.append(text(x + colw[c] / 2, y + rowh / 2, val, 26, weight="bold"))
             elif c == 1:
-                wgt = "bold" if r in (0, 5) else "normal"
+                wgt = "bold" if r in (0, last) else "normal"
                 parts.append(text(x + 14, y + rowh / 2, val, 26, anchor="start", weight=wgt))
             else:
                 if r == 0:
@@ -109,12 +110,55 @@ def spreadsheet():
                 else:
                     parts.append(text(x + colw[c] - 14, y + rowh / 2, val, 26, anchor="end"))
             x += colw[c]
-    # selected cell B6 with a thick frame and a question mark
-    yb6 = y0 + rowh * 6
-    parts.append(rect(x0 + colw[0] + colw[1], yb6, colw[2], rowh, fill="none",
+    # the formula's cell with a thick frame and a question mark
+    yb = y0 + rowh * (last + 1)
+    parts.append(rect(x0 + colw[0] + colw[1], yb, colw[2], rowh, fill="none",
                       stroke="#1a5fb4", sw=6))
-    parts.append(text(x0 + colw[0] + colw[1] + colw[2] / 2, yb6 + rowh / 2, "?", 30,
+    parts.append(text(x0 + colw[0] + colw[1] + colw[2] / 2, yb + rowh / 2, "?", 30,
                       weight="bold", fill="#1a5fb4"))
+    return svg(W, H, "\n".join(parts))
+
+
+def spreadsheet():
+    return sheet("B6", "=MEDIA(B2:B5)",
+                 [("Cancelleria", "120"), ("Toner", "80"), ("Carta", "200"), ("Buste", "100")],
+                 "Media")
+
+
+# 405: the largest of five amounts (INF 1031).
+def spreadsheet_max():
+    return sheet("B7", "=MAX(B2:B6)",
+                 [("Affitto", "950"), ("Utenze", "310"), ("Pulizie", "420"), ("Manutenzione", "1.080"),
+                  ("Vigilanza", "870")], "Massimo")
+
+
+# 406: how many amounts exceed 100 (INF 1032).
+def spreadsheet_countif():
+    return sheet("B7", '=CONTA.SE(B2:B6;">100")',
+                 [("Gennaio", "85"), ("Febbraio", "140"), ("Marzo", "100"), ("Aprile", "215"),
+                  ("Maggio", "130")], "Conteggio")
+
+
+# 407: bar chart of quarterly revenue (CONT 1032).
+def bar_chart():
+    W, H = 640, 460
+    ox, oy, top = 110, 390, 60
+    values = [("I trim.", 40), ("II trim.", 55), ("III trim.", 35), ("IV trim.", 60)]
+    unit = (oy - top) / 70
+    parts = [line(ox, oy, 600, oy, 3), line(ox, oy, ox, top - 10, 3),
+             text(ox - 10, top - 34, "Entrate (milioni di euro)", 24, anchor="start", weight="bold")]
+    for v in range(0, 71, 10):
+        y = oy - v * unit
+        parts.append(line(ox - 8, y, ox, y, 2))
+        parts.append(text(ox - 14, y, str(v), 22, anchor="end"))
+        if v:
+            parts.append(f'<line x1="{ox}" y1="{y:.1f}" x2="600" y2="{y:.1f}" stroke="#cccccc" '
+                         f'stroke-width="1" stroke-dasharray="4,4"/>')
+    for i, (label, v) in enumerate(values):
+        x = ox + 30 + i * 120
+        parts.append(rect(x, oy - v * unit, 70, v * unit, fill="#3a7bd5", stroke="#1a3f7a", sw=2))
+        parts.append(text(x + 35, oy - v * unit - 18, str(v), 24, weight="bold"))
+        parts.append(text(x + 35, oy + 26, label, 22))
     return svg(W, H, "\n".join(parts))
 
 
@@ -243,6 +287,9 @@ PICTURES = [
     (IMG, "402", star_network),
     (IMG, "403", org_chart),
     (IMG, "404", flow_chart),
+    (IMG, "405", spreadsheet_max),
+    (IMG, "406", spreadsheet_countif),
+    (IMG, "407", bar_chart),
     (IMG2, "2060401", keyboard_keys),
 ]
 

@@ -6,6 +6,7 @@
 #include "banks/Connectivity.h"
 #include "banks/DownloadBody.h"
 #include "banks/MainDatabase.h"
+#include "banks/NetworkErrors.h"
 #include "banks/ServerRequests.h"
 #include "banks/Texts.h"
 #include "core/Basedati.h"
@@ -113,7 +114,7 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
 
     switch (esitoRisposta(reply.error(), body.count)) {
     case EsitoRisposta::RichiestaFallita:
-        screen.messaggio(texts::errore + reply.error());
+        screen.messaggio(texts::errore + networkErrorText(reply.error(), reply.statusCode()));
         esito = Esito::Prossima;
         co_return;
     case EsitoRisposta::NonTrovato:

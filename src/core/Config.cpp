@@ -77,6 +77,8 @@ const QHash<QString, std::pair<Apply, const char *>> &keys()
         { QStringLiteral("VersioneDb"), { integer(&Config::VersioneDb), "an integer" } },
         { QStringLiteral("Volume"), { volume(&Config::Volume), "a number from 0 to 1" } },
         { QStringLiteral("LinkAndroid"), { text(&Config::LinkAndroid), "text" } },
+        { QStringLiteral("PushUrl"), { text(&Config::PushUrl), "text" } },
+        { QStringLiteral("PushTimeout"), { integer(&Config::PushTimeout), "an integer" } },
     };
     return table;
 }

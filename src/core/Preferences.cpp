@@ -105,6 +105,10 @@ const PrefKey MigliorPunteggio { "MigliorPunteggio", Store::Protected,
 const PrefKey MigliorPunteggioVolte {
     "MigliorPunteggioVolte", Store::Protected, Type::Int, false, constant<0>, count
 };
+const PrefKey Language { "Language", Store::Plain, Type::String, false, empty };
+const PrefKey TokenPushMessage { "TokenPushMessage", Store::Plain, Type::String, false, empty };
+const PrefKey LastPushMessage { "LastPushMessage", Store::Plain, Type::Int, false,
+                                constant<0>,       count };
 
 const QList<const PrefKey *> &all()
 {
@@ -129,6 +133,9 @@ const QList<const PrefKey *> &all()
         &RstStatEff,
         &MigliorPunteggio,
         &MigliorPunteggioVolte,
+        &Language,
+        &TokenPushMessage,
+        &LastPushMessage,
     };
     return keys;
 }

@@ -69,6 +69,9 @@ extern const PrefKey SchedePro; // + battery id
 extern const PrefKey RstStatEff; // + battery id
 extern const PrefKey MigliorPunteggio; // protected
 extern const PrefKey MigliorPunteggioVolte; // protected
+extern const PrefKey Language; // the interface language chosen in the settings
+extern const PrefKey TokenPushMessage; // this installation's token on the push channel
+extern const PrefKey LastPushMessage; // number of the last push message handed to the screen
 
 // Every key above, in this order.
 const QList<const PrefKey *> &all();

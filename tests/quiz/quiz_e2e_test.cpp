@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -48,6 +51,19 @@ QList<Risposta> risposte(const QString &file)
     return list;
 }
 
+// The questions of a competition year in the content folder the server delivers.
+int questionsOf(const QString &contentDir, const QString &idConcorso)
+{
+    int count = 0;
+    const QDir dir(contentDir + QStringLiteral("/batterie/") + idConcorso);
+    for (const QString &name : dir.entryList({ QStringLiteral("*.json") }, QDir::Files)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            count += int(QJsonDocument::fromJson(file.readAll()).array().size());
+    }
+    return count;
+}
+
 bool write(const QString &path, const QString &text)
 {
     QFile file(path);
@@ -58,11 +74,14 @@ TEST(QuizEndToEnd, AnExamFromTheQuizMenuIsAnsweredThroughTheWindowAndStoredInThe
 {
     // given: the server with the real content, and the application pointed at it over plain
     // HTTP. The battery is one without pictures (the script cannot scroll to answers that a
-    // tall picture pushes below the screen): 35 questions, fewer than the exam's 80.
-    constexpr int domande = 35;
+    // tall picture pushes below the screen); the exam draws the default 80 of its questions,
+    // or all of them when it has fewer.
+    const QString content = fixture::sourceDir() + QStringLiteral("/content");
+    const int battery = questionsOf(content, QStringLiteral("1041"));
+    ASSERT_GT(battery, 0);
+    const int domande = std::min(battery, 80);
     QTemporaryDir dir;
-    ServerProcess server(dir.filePath(QStringLiteral("server")),
-                         fixture::sourceDir() + QStringLiteral("/content"));
+    ServerProcess server(dir.filePath(QStringLiteral("server")), content);
     ASSERT_GT(server.port(), 0);
     const QString host = QStringLiteral("127.0.0.1:") + QString::number(server.port());
     const QString config = dir.filePath(QStringLiteral("boravia.ini"));
@@ -94,7 +113,7 @@ TEST(QuizEndToEnd, AnExamFromTheQuizMenuIsAnsweredThroughTheWindowAndStoredInThe
                                    "screenshot %1/esame.png\n")
                         .arg(shots);
     for (int i = 0; i < domande; ++i)
-        steps += QStringLiteral("click 1\nwait 0.15\nclick ButtonNext\nwait 0.3\n");
+        steps += QStringLiteral("click 1\nwait 0.2\nclick ButtonNext\nwait 0.45\n");
     steps += QStringLiteral("screenshot %1/risposte.png\n"
                             "click VaiRisultatoQuizEx\nwait 0.6\n"
                             "screenshot %1/consegna.png\n"
@@ -131,14 +150,21 @@ TEST(QuizEndToEnd, AnExamFromTheQuizMenuIsAnsweredThroughTheWindowAndStoredInThe
     EXPECT_TRUE(errors.contains(QStringLiteral("Scene MenuQuiz loaded"))) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("Scene Quiz loaded"))) << errors.toStdString();
 
-    // and every question of the exam is answered in the file, its level that of its answer
+    // and every question of the exam is answered in the file, its level that of its answer;
+    // the questions the exam did not draw are untouched
     const QList<Risposta> rows = risposte(data + QStringLiteral("/basedati_1041.db"));
-    ASSERT_EQ(rows.size(), domande);
+    ASSERT_EQ(rows.size(), battery);
+    int answered = 0;
     for (const Risposta &r : rows) {
-        ASSERT_TRUE(r.indice.has_value()) << r.id;
+        if (!r.indice) {
+            EXPECT_EQ(r.selezionato, 0) << r.id;
+            continue;
+        }
+        ++answered;
         EXPECT_GE(r.selezionato, 1) << r.id;
         EXPECT_EQ(*r.indice, r.selezionato == r.corretta ? -1 : -2) << r.id;
     }
+    EXPECT_EQ(answered, domande);
     // and the hand-in showed the result window
     const QImage esito(shots + QStringLiteral("/esito.png"));
     EXPECT_FALSE(esito.isNull());

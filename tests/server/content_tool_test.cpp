@@ -1,5 +1,6 @@
 // The content tool: its refusals name the file and the question; the synthetic generator is
 // deterministic; the real content passes.
+#include "LengthCue.h"
 #include "Library.h"
 #include "ServerProcess.h"
 #include "Synthetic.h"
@@ -32,14 +33,19 @@ void copyFixture(const QString &to)
     }
 }
 
+// A question as a content file holds it; a null explanation leaves the field out.
 QByteArray question(const char *testo, const char *risposte, int corretta, qint64 id = 42,
-                    const char *immagine = "")
+                    const char *immagine = "", const char *spiegazione = "Perché è così.")
 {
-    return QStringLiteral(
-               R"({ "id": %1, "testo": "%2", "immagine": "%3", "risposte": [%4], "corretta": %5 })")
+    const QString explanation = spiegazione
+        ? QStringLiteral(R"(, "spiegazione": "%1")").arg(QString::fromUtf8(spiegazione))
+        : QString();
+    return QStringLiteral(R"({ "id": %1, "testo": "%2", "immagine": "%3", "risposte": [%4],)"
+                          R"( "corretta": %5%6 })")
         .arg(id)
         .arg(QString::fromUtf8(testo), QString::fromUtf8(immagine), QString::fromUtf8(risposte))
         .arg(corretta)
+        .arg(explanation)
         .toUtf8();
 }
 
@@ -77,6 +83,34 @@ TEST(ContentTool, RefusesBrokenContentNamingFileAndQuestion)
         { "missing picture", "batterie/1011/DCOST.json",
           "[" + question("Domanda?", R"("a", "b", "c")", 1, 42, "999.png") + "]",
           "question 42: picture img/999.png is missing" },
+        { "separator in the explanation", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 1, 42, "", "Vero|@falso.") + "]",
+          "question 42: text holds a separator" },
+        { "no explanation", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 1, 42, "", nullptr) + "]",
+          "question 42: missing text \"spiegazione\"" },
+        { "blank explanation", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "c")", 1, 42, "", "  ") + "]",
+          "question 42: missing text \"spiegazione\"" },
+        { "empty distractor", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", " ", "c")", 1) + "]",
+          "question 42: answer 2 is empty" },
+        { "distractor repeating the key", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("b", "Al popolo", " Al  popolo ")", 2) + "]",
+          "question 42: answer 3 repeats the right answer" },
+        { "key repeating a distractor", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "b")", 3) + "]",
+          "question 42: answer 2 repeats the right answer" },
+        { "two distractors the same", "batterie/1011/DCOST.json",
+          "[" + question("Domanda?", R"("a", "b", "b")", 1) + "]",
+          "question 42: answers 2 and 3 are the same" },
+        { "question repeated in a battery but for case, spaces and punctuation",
+          "batterie/1011/STO.json",
+          "[" + good + ", "
+              + question("secondo l'art.1 della costituzione: a chi appartiene la sovranità",
+                         R"("a", "b", "c")", 1)
+              + "]",
+          "question 42: same text as question 10110101 in batterie/1011/DCOST.json" },
         { "lone surrogate", "batterie/1011/DCOST.json",
           "[" + question(R"(Rotto \ud800?)", R"("a", "b", "c")", 1) + "]",
           "question 42: text holds a lone surrogate" },
@@ -112,6 +146,66 @@ TEST(ContentTool, RefusesBrokenContentNamingFileAndQuestion)
     }
 }
 
+TEST(ContentTool, AcceptsWhatOnlyLooksRepeated)
+{
+    QTemporaryDir dir;
+    copyFixture(dir.path());
+    // DCOST's 10110102 with another picture; answers apart by a comma or a capital alone
+    write(
+        dir.filePath(QStringLiteral("batterie/1011/STO.json")),
+        "["
+            + question("Nel modulo la casella \\\"#-c:\\\" indica il numero della risposta: quale "
+                       "simbolo 𝔸 segue?",
+                       R"("a", "b", "c")", 1, 43, "2060001.png")
+            + ", "
+            + question(
+                "Quale frase è punteggiata bene?",
+                R"("Dopo l'allarme, è partita.", "Dopo l'allarme è partita.", "dopo l'allarme è partita.")",
+                1, 44)
+            + "]");
+    const content::Library library = content::loadLibrary(dir.path());
+    EXPECT_EQ(library.domande.size(), 5);
+}
+
+TEST(ContentTool, LengthCueSharesTiesAndComparesWithChance)
+{
+    content::Library library;
+    library.catalogue.materie = { { QStringLiteral("B"), QStringLiteral("Bi") },
+                                  { QStringLiteral("A"), QStringLiteral("A") },
+                                  { QStringLiteral("C"), QStringLiteral("Senza domande") } };
+    const auto domanda = [](const char *materia, QStringList risposte, int corretta) {
+        content::Domanda d;
+        d.idMateria = QString::fromLatin1(materia);
+        d.risposte = std::move(risposte);
+        d.corretta = corretta;
+        return d;
+    };
+    library.domande = {
+        domanda("A", { "lungo lungo", "b", "c" }, 1), // the longest: 1
+        domanda("A", { "aa", "bb", "c" }, 1), // one of two longest: 1/2
+        domanda("B", { "a", "bb", "ccc", "dd" }, 1), // not the longest: 0
+        domanda("B", { "abc", "abd", "abe", "abf", "abg" }, 5), // one of five: 1/5
+    };
+    const QList<content::LengthCue> rows = content::lengthCue(library);
+    ASSERT_EQ(rows.size(), 3);
+    const struct {
+        const char *materia;
+        int questions;
+        double longest, chance;
+    } expected[] = {
+        { "B", 2, (0 + 0.2) / 2, (1.0 / 4 + 1.0 / 5) / 2 },
+        { "A", 2, (1 + 0.5) / 2, 1.0 / 3 },
+        { "", 4, (1 + 0.5 + 0 + 0.2) / 4, (1.0 / 3 + 1.0 / 3 + 1.0 / 4 + 1.0 / 5) / 4 },
+    };
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].idMateria, QString::fromLatin1(expected[i].materia));
+        EXPECT_EQ(rows[i].questions, expected[i].questions);
+        EXPECT_DOUBLE_EQ(rows[i].longest, expected[i].longest);
+        EXPECT_DOUBLE_EQ(rows[i].chance, expected[i].chance);
+    }
+}
+
 TEST(ContentTool, CommandLineChecksAndBuilds)
 {
     const QString tool = fixture::binDir() + QStringLiteral("/boravia-content");
@@ -119,6 +213,12 @@ TEST(ContentTool, CommandLineChecksAndBuilds)
     EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
     EXPECT_TRUE(good.out.contains(QStringLiteral("2 competitions, 5 questions, 2 pictures")))
         << good.out.toStdString();
+    // the fixture's keys are never strictly the longest: 0 + 0 + 1/2 + 1/3 + 0 over 5
+    for (const char *row : { "\n  DCOST      3 questions  longest  16.7 %  chance  26.1 %",
+                             "\n  STO        2 questions  longest  16.7 %  chance  33.3 %",
+                             "\n  all        5 questions  longest  16.7 %  chance  29.0 %  -12.3 "
+                             "points\n" })
+        EXPECT_TRUE(good.out.contains(QString::fromUtf8(row))) << good.out.toStdString();
 
     QTemporaryDir dir;
     copyFixture(dir.path());
@@ -183,4 +283,14 @@ TEST(ContentTool, TheProjectsContentPassesEveryCheck)
         = content::loadLibrary(fixture::sourceDir() + QStringLiteral("/content"));
     EXPECT_GE(library.catalogue.concorsi.size(), 10);
     EXPECT_GE(library.catalogue.materie.size(), 25);
+
+    // The answers' length gives nothing away: always picking the longest one scores within 5
+    // points of chance over the whole content and at most 10 points above it in any subject.
+    const QList<content::LengthCue> cue = content::lengthCue(library);
+    ASSERT_FALSE(cue.isEmpty());
+    for (const content::LengthCue &row : cue) {
+        SCOPED_TRACE(row.idMateria.toStdString());
+        EXPECT_LE(row.longest - row.chance, row.idMateria.isEmpty() ? 0.05 : 0.10);
+    }
+    EXPECT_GE(cue.last().longest - cue.last().chance, -0.05);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,6 +63,40 @@ QString requiredId(const QJsonObject &object, const char *key, const QString &fi
 bool holdsSeparator(const QString &text)
 {
     return text.contains(wire::fieldSeparator) || text.contains(wire::recordSeparator);
+}
+
+// Two texts a reader would take for the same one compare equal: case, runs of spaces and
+// punctuation do not count.
+QString normalised(const QString &text)
+{
+    QString folded = text.toCaseFolded();
+    for (QChar &c : folded)
+        if (c.isPunct())
+            c = QLatin1Char(' ');
+    return folded.simplified();
+}
+
+// An empty answer or one that repeats another (the right one above all) can be discarded
+// without knowing anything. Only spaces are ignored: answers may differ by a comma, an
+// accent or a capital letter alone.
+void checkAnswers(const Domanda &d, const QString &path, const QString &where)
+{
+    for (qsizetype i = 0; i < d.risposte.size(); ++i) {
+        if (d.risposte[i].trimmed().isEmpty())
+            fail(path, where + QStringLiteral(": answer %1 is empty").arg(i + 1));
+        for (qsizetype j = 0; j < i; ++j) {
+            if (d.risposte[i].simplified() != d.risposte[j].simplified())
+                continue;
+            const qsizetype key = d.corretta - 1;
+            if (i == key || j == key)
+                fail(path,
+                     where
+                         + QStringLiteral(": answer %1 repeats the right answer")
+                               .arg((i == key ? j : i) + 1));
+            fail(path,
+                 where + QStringLiteral(": answers %1 and %2 are the same").arg(j + 1).arg(i + 1));
+        }
+    }
 }
 
 template<class T> const T *findById(const QList<T> &items, const QString &id)
@@ -162,6 +197,10 @@ QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalog
     const QDir dir(QDir(contentDir).filePath(QStringLiteral("batterie/") + idConcorso));
     QList<Domanda> domande;
     QSet<qint64> ids;
+    // normalised text and picture -> the subject and id of the question that has them: a
+    // candidate must never meet one question twice in a battery (one text over two pictures
+    // makes two questions)
+    QHash<QString, std::pair<QString, qint64>> seen;
     for (const MateriaDelConcorso &materia : concorso->materie) {
         const QString path = dir.filePath(materia.idMateria + QStringLiteral(".json"));
         if (!QFileInfo::exists(path))
@@ -181,6 +220,7 @@ QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalog
             d.idMateria = materia.idMateria;
             d.testo = requiredText(o, "testo", path, where);
             d.immagine = o.value(QLatin1String("immagine")).toString();
+            d.spiegazione = requiredText(o, "spiegazione", path, where);
             for (const QJsonValue &r : o.value(QLatin1String("risposte")).toArray())
                 d.risposte.append(r.toString());
             d.corretta = o.value(QLatin1String("corretta")).toInt();
@@ -194,8 +234,9 @@ QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalog
                                .arg(d.risposte.size()));
             // A named list: a range-for over "QStringList(..) << .." would walk a destroyed
             // temporary.
-            const QStringList texts = QStringList(d.risposte) << d.testo << d.immagine;
-            for (const QString &text : texts) {
+            const QStringList fields = QStringList(d.risposte)
+                << d.testo << d.immagine << d.spiegazione;
+            for (const QString &text : fields) {
                 if (holdsSeparator(text))
                     fail(path,
                          where + QStringLiteral(": text holds a separator \"|@\" or \"§#]\""));
@@ -203,9 +244,7 @@ QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalog
                     fail(path,
                          where + QStringLiteral(": text holds a lone surrogate (\\ud800-\\udfff)"));
             }
-            for (const QString &r : d.risposte)
-                if (r.trimmed().isEmpty())
-                    fail(path, where + QStringLiteral(": an empty answer"));
+            checkAnswers(d, path, where);
             if (!d.immagine.isEmpty()) {
                 const QString folder = QStringLiteral("img") + wire::pictureFolder(d.immagine);
                 if (!QFileInfo::exists(
@@ -215,6 +254,15 @@ QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalog
                         where
                             + QStringLiteral(": picture %1/%2 is missing").arg(folder, d.immagine));
             }
+            const QString identity = normalised(d.testo) + QLatin1Char('\n') + d.immagine;
+            const auto earlier = seen.constFind(identity);
+            if (earlier != seen.constEnd())
+                fail(path,
+                     where
+                         + QStringLiteral(": same text as question %1 in batterie/%2/%3.json")
+                               .arg(earlier->second)
+                               .arg(idConcorso, earlier->first));
+            seen.insert(identity, { materia.idMateria, d.id });
             domande.append(d);
         }
     }

@@ -69,6 +69,7 @@ struct Domanda {
     QString immagine;
     QStringList risposte;
     int corretta = 0;
+    QString spiegazione; // why the right answer is right; not yet delivered
 };
 
 // Reads contentDir/catalogue.json; throws ContentError.
@@ -78,7 +79,8 @@ Catalogue loadCatalogue(const QString &contentDir);
 QList<MateriaConcorsoRow> materieConcorsi(const Catalogue &catalogue);
 
 // Every question of one competition year, subject by subject in catalogue order, checked
-// against the content rules; throws ContentError.
+// against the content rules (among them: no answer repeats another, no two questions of the
+// battery share their text and picture); throws ContentError.
 QList<Domanda> loadQuestions(const QString &contentDir, const Catalogue &catalogue,
                              const QString &idConcorso);
 

@@ -106,6 +106,9 @@ Library syntheticLibrary(int questions, quint32 seed)
             d.risposte.append(text(answers[(i + a * 3) % std::size(answers)])
                               + QStringLiteral(" (%1)").arg(a + 1));
         d.corretta = 1 + int(random.next(quint32(count)));
+        d.spiegazione = QStringLiteral("La risposta %1 è quella esatta: %2.")
+                            .arg(d.corretta)
+                            .arg(d.risposte[d.corretta - 1]);
         bySubject[i % subjectCount].append(d);
     }
     for (const QList<Domanda> &list : bySubject)
@@ -153,7 +156,8 @@ void writeContentFolder(const Library &library, const QString &contentDir)
                           { QStringLiteral("testo"), d.testo },
                           { QStringLiteral("immagine"), d.immagine },
                           { QStringLiteral("risposte"), risposte },
-                          { QStringLiteral("corretta"), d.corretta } });
+                          { QStringLiteral("corretta"), d.corretta },
+                          { QStringLiteral("spiegazione"), d.spiegazione } });
     }
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         const QString path = root.filePath(it.key());

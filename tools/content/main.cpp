@@ -1,5 +1,6 @@
 // boravia-content: checks the content folder, builds the server's database from it, and
 // writes large synthetic batteries for benchmarks.
+#include "LengthCue.h"
 #include "ServerDatabase.h"
 #include "Sqlite.h"
 #include "Synthetic.h"
@@ -27,6 +28,13 @@ int check(const QString &dir)
     std::printf("%s: content is valid: %lld competitions, %lld questions, %lld pictures\n",
                 qPrintable(dir), qlonglong(library.catalogue.concorsi.size()),
                 qlonglong(library.domande.size()), qlonglong(library.pictures.size()));
+    std::printf("length cue: right answers when always picking the longest one, against chance\n");
+    for (const content::LengthCue &row : content::lengthCue(library)) {
+        const QString name = row.idMateria.isEmpty() ? QStringLiteral("all") : row.idMateria;
+        std::printf("  %-6s %5d questions  longest %5.1f %%  chance %5.1f %%  %+5.1f points\n",
+                    qPrintable(name), row.questions, 100 * row.longest, 100 * row.chance,
+                    100 * (row.longest - row.chance));
+    }
     return 0;
 }
 

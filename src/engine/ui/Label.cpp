@@ -1,10 +1,14 @@
 #include "engine/ui/Label.h"
 
+#include "engine/log/Categories.h"
+#include "engine/ui/Children.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/ScrollView.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextOption>
+#include <QtMath>
 
 namespace engine::ui {
 
@@ -81,11 +85,16 @@ void Label::ensureLayout() const
     document.setTextWidth(wraps && width() > 0 ? width() : -1);
 }
 
-void Label::updatePolish()
+void Label::settle()
 {
     ensureLayout();
     setImplicitWidth(document.idealWidth());
     setImplicitHeight(document.size().height());
+}
+
+void Label::updatePolish()
+{
+    settle();
 }
 
 void Label::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -137,8 +146,45 @@ QString Label::plainText() const
     return stripMarkup(markup);
 }
 
+bool Label::overflows() const
+{
+    if (markup.isEmpty())
+        return false;
+    for (const QQuickItem *at = parentItem(); at; at = at->parentItem())
+        if (qobject_cast<const ScrollView *>(at))
+            return false;
+    ensureLayout();
+    constexpr qreal tolerance = 0.5;
+    return document.size().height() > height() + tolerance
+        || document.idealWidth() > width() + tolerance;
+}
+
+QString Label::reportOverflow()
+{
+    if (!overflows()) {
+        reportedOverflow.clear();
+        return {};
+    }
+    const QString box = QStringLiteral("%1 x %2").arg(width()).arg(height());
+    // One pass of arg() over strings: a text holding "%1" stays as it is.
+    const QString report
+        = QStringLiteral("Text overflows its box: %1 needs %2, has %3: \"%4\"")
+              .arg(widgetPath(this),
+                   QStringLiteral("%1 x %2")
+                       .arg(qCeil(document.idealWidth()))
+                       .arg(qCeil(document.size().height())),
+                   box, plainText().left(60).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const QString key = box + QLatin1Char('|') + markup;
+    if (key != reportedOverflow) {
+        reportedOverflow = key;
+        qCWarning(lcUi).noquote() << report;
+    }
+    return report;
+}
+
 void Label::paint(QPainter *painter)
 {
+    reportOverflow();
     ensureLayout();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);

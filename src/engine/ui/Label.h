@@ -47,12 +47,22 @@ public:
     void setWrap(bool value);
     QColor linkColor() const { return link; }
     void setLinkColor(const QColor &value);
+    // The height of the laid-out text at the label's width (laid out now if it is stale).
     qreal contentHeight() const;
 
     // The link target under a point in item coordinates; "" outside every link.
     Q_INVOKABLE QString linkAt(const QPointF &point) const;
     // The text as it reads, without markup.
     QString plainText() const;
+    // The laid-out text is taller or wider than the label's box, so part of it is cut. A label
+    // inside a scroll view never overflows: its text scrolls.
+    bool overflows() const;
+    // Logs a warning when the text overflows, once for each text and box size, and returns it
+    // ("" when the text fits); a label does it itself whenever it is drawn.
+    QString reportOverflow();
+    // Lays the text out and takes its size as the implicit size now, as the label does anyway
+    // before it is next drawn.
+    void settle();
 
     void paint(QPainter *painter) override;
 
@@ -82,6 +92,7 @@ private:
     QColor link = QColor(0x1d, 0x6f, 0xd8);
     mutable QTextDocument document;
     mutable bool stale = true;
+    QString reportedOverflow;
 };
 
 } // namespace engine::ui

@@ -1,6 +1,7 @@
 #include "engine/ui/Node.h"
 
 #include "engine/log/Categories.h"
+#include "engine/ui/Window.h"
 
 #include <QHash>
 #include <QMouseEvent>
@@ -128,7 +129,7 @@ void Node::mouseReleaseEvent(QMouseEvent *event)
     const bool inside = contains(event->position());
     const bool wasPressed = pressedNow;
     setPressedState(false);
-    if (wasPressed && inside && clickable())
+    if (wasPressed && inside && clickable() && Window::tapsReach(this))
         performClick();
 }
 

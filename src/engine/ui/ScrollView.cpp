@@ -23,6 +23,10 @@ ScrollView::ScrollView(QQuickItem *parent)
 void ScrollView::componentComplete()
 {
     Node::componentComplete();
+    // A content or a view that changes height moves the end, and the bar's thumb with it.
+    connect(this, &QQuickItem::heightChanged, this, [this] { scrollTo(shift); });
+    if (QQuickItem *item = content())
+        connect(item, &QQuickItem::heightChanged, this, [this] { scrollTo(shift); });
     place();
 }
 
@@ -79,6 +83,7 @@ void ScrollView::place()
             list->wrap();
     }
     syncBar();
+    updateInteraction();
 }
 
 void ScrollView::syncBar()
