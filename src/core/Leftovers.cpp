@@ -47,13 +47,21 @@ public:
     LeftoversRemoved run()
     {
         removeAsideFiles();
+        bool reconciled = false;
         if (std::optional<Connection> main = openMain()) {
             try {
                 reconcile(*main);
+                reconciled = true;
             } catch (const DbError &error) {
                 qCWarning(lcDb).noquote()
                     << "Battery files and list not reconciled:" << error.message();
             }
+        }
+        if (reconciled) {
+            settle(NomeDB(QString()));
+            for (const QString &name : files())
+                if (isBatteryFile(name))
+                    settle(name);
         }
         removeLoneSideFiles();
         return removed;
@@ -120,8 +128,6 @@ private:
         for (const QString &name : files())
             if (isBatteryFile(name) && !listedFiles.contains(name))
                 removeDatabase(name);
-            else if (isBatteryFile(name) && QFile::exists(path(name + QStringLiteral("-wal"))))
-                foldLog(name);
 
         Transaction transaction(main);
         for (const QString &id : withoutFile) {
@@ -143,16 +149,29 @@ private:
         }
     }
 
-    // A listed battery whose import of a later subject was cut short: the committed slices
-    // join the file, which goes back to the rollback journal the battery files use.
-    void foldLog(const QString &name)
+    // A database a kill left with side files. Opening and reading it plays back a journal that
+    // holds a transaction cut short, or the committed part of a log (a listed battery whose
+    // import of a later subject was cut short); the file then goes back to the rollback journal
+    // the application uses everywhere. What SQLite leaves beside it after that holds nothing:
+    // a journal whose header a kill cut short before it was complete, which SQLite ignores.
+    void settle(const QString &name)
     {
+        QStringList sides;
+        for (const QString &suffix : engine::databaseSideSuffixes())
+            if (QFile::exists(path(name + suffix)))
+                sides.append(name + suffix);
+        if (sides.isEmpty())
+            return;
         try {
-            Connection::open(path(name))
-                .executeScript(QStringLiteral("PRAGMA journal_mode = DELETE"));
+            Connection db = Connection::open(path(name));
+            db.query<IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM sqlite_master"));
+            db.executeScript(QStringLiteral("PRAGMA journal_mode = DELETE"));
         } catch (const DbError &error) {
-            qCWarning(lcDb).noquote() << name << "stays in the write-ahead log:" << error.message();
+            qCWarning(lcDb).noquote() << name << "keeps its side files:" << error.message();
+            return;
         }
+        for (const QString &side : sides)
+            remove(side);
     }
 
     // A journal, log or log index whose database file is gone holds nothing anyone can use.

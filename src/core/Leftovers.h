@@ -19,10 +19,10 @@ struct LeftoversRemoved {
 //   their journal, write-ahead log and log index, and such side files left without their file;
 // - SCARICATI rows of batteries whose file is gone (a deletion cut short), subject rows of
 //   batteries no longer listed, and a current battery that is not listed.
-// Nothing else is touched: a journal or log beside a listed file holds its last transaction,
-// which SQLite plays back when the file opens (a listed file left in the write-ahead log is
-// folded back into its rollback journal here). Without a readable main file no battery file is
-// judged.
+// - beside the main file and the listed batteries, the side files once SQLite has played
+//   them back (a journal of a transaction cut short, a log of committed slices, which go into
+//   the file first) and a journal whose header a kill cut short, which SQLite ignores.
+// Nothing else is touched. Without a readable main file no battery file is judged.
 LeftoversRemoved removeLeftovers();
 
 } // namespace core

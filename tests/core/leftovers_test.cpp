@@ -40,11 +40,13 @@ protected:
     void makeBattery(const QString &id, int questions = 1)
     {
         Connection c = std::move(*Basedati(NomeDB(QString()), NomeDB(id)).con);
+        Transaction transaction(c);
         for (int i = 1; i <= questions; ++i)
             c.execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, "
                                      "risposta2, risposta3, corretta, idconcorso) VALUES (?, "
                                      "'M', 't', 'a', 'b', 'c', 1, ?)"),
                       i, id);
+        transaction.commit();
     }
     void touch(const QString &name, const QByteArray &content = "x")
     {
@@ -61,11 +63,13 @@ protected:
 
 TEST_F(Leftovers, WhatKillsLeaveGoesAndNothingElse)
 {
-    // given a listed battery with a hot journal, a listed one whose file is gone and is current,
-    // an import cut short, writes cut short in every writer, and files that are not leftovers
+    // given a listed battery with a journal whose header a kill cut short, a listed one whose
+    // file is gone and is current, an import cut short, writes cut short in every writer, and
+    // files that are not leftovers
     makeBattery(QStringLiteral("1011"));
     list(QStringLiteral("1011"));
-    touch(QStringLiteral("basedati_1011.db-journal"), QByteArray());
+    touch(QStringLiteral("basedati_1011.db-journal"), QByteArray(512, '\0'));
+    touch(QStringLiteral("basedati.db-journal"), QByteArray(512, '\0'));
     list(QStringLiteral("1012"));
     ASSERT_TRUE(Preferenze::setString(Pref::Last_Id_Concorso, QStringLiteral("1012")));
     ASSERT_TRUE(Preferenze::setString(Pref::Last_Des_Concorso, QStringLiteral("Vigili")));
@@ -93,11 +97,10 @@ TEST_F(Leftovers, WhatKillsLeaveGoesAndNothingElse)
     QStringList expected = kept;
     expected << "basedati.db"
              << "basedati_1011.db"
-             << "basedati_1011.db-journal"
              << "preferences.json";
     expected.sort();
     EXPECT_EQ(files(), expected);
-    EXPECT_EQ(removed.files.size(), 9);
+    EXPECT_EQ(removed.files.size(), 10) << removed.files.join(", ").toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("Leftover file removed: basedati_9001.db")));
     // the list holds only batteries with their file, and nothing is current
     EXPECT_EQ(removed.registrations, QStringList { QStringLiteral("1012") });
@@ -140,6 +143,65 @@ TEST_F(Leftovers, AListedBatteryLeftInTheWriteAheadLogKeepsItsRowsAndFoldsTheLog
               6);
     EXPECT_EQ(battery.query<Mode>(QStringLiteral("PRAGMA journal_mode")).first().journal_mode,
               QStringLiteral("delete"));
+}
+
+TEST_F(Leftovers, AJournalWhoseHeaderAKillCutShortGoes)
+{
+    // given the main file and a listed battery, each with the journal a kill leaves between its
+    // creation and its first sync (the header without its magic number): SQLite ignores it, and
+    // only the next write to that file would take it away
+    makeBattery(QStringLiteral("1011"));
+    list(QStringLiteral("1011"));
+    QByteArray header(512, '\0');
+    header[15] = '\x1c';
+    for (const char *name : { "basedati.db-journal", "basedati_1011.db-journal" })
+        touch(QString::fromLatin1(name), header);
+
+    const LeftoversRemoved removed = removeLeftovers();
+
+    EXPECT_EQ(removed.files,
+              (QStringList { QStringLiteral("basedati.db-journal"),
+                             QStringLiteral("basedati_1011.db-journal") }));
+    EXPECT_EQ(files(), (QStringList { "basedati.db", "basedati_1011.db", "preferences.json" }));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) AS Count FROM SCARICATI")), 1);
+}
+
+TEST_F(Leftovers, AJournalOfATransactionCutShortIsPlayedBackFirst)
+{
+    // given the image a kill leaves of a listed battery in the middle of a transaction that had
+    // begun writing into the file: the file and its journal, copied while the writer held them
+    makeBattery(QStringLiteral("src"), 300);
+    {
+        Connection writer = Connection::open(dataFile(QStringLiteral("basedati_src.db")));
+        writer.executeScript(QStringLiteral("PRAGMA cache_size = 2; BEGIN; UPDATE RISPOSTE SET "
+                                            "testo = 'cambiato', indice = -2;"));
+        ASSERT_TRUE(QFile::exists(dataFile(QStringLiteral("basedati_src.db-journal"))));
+        for (const QString &suffix : { QString(), QStringLiteral("-journal") })
+            ASSERT_TRUE(QFile::copy(dataFile(QStringLiteral("basedati_src.db") + suffix),
+                                    dataFile(QStringLiteral("basedati_1011.db") + suffix)));
+        writer.executeScript(QStringLiteral("ROLLBACK"));
+    }
+    QFile::remove(dataFile(QStringLiteral("basedati_src.db")));
+    list(QStringLiteral("1011"));
+
+    removeLeftovers();
+
+    // then the transaction is undone, whole, and the journal gone
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("basedati_1011.db-journal"))));
+    Connection battery = Connection::open(dataFile(QStringLiteral("basedati_1011.db")));
+    EXPECT_EQ(battery
+                  .query<IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM RISPOSTE "
+                                                    "WHERE testo = 't' AND indice IS NULL"))
+                  .first()
+                  .Count,
+              300);
+    EXPECT_EQ(battery
+                  .query<IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM "
+                                                    "pragma_integrity_check() WHERE "
+                                                    "integrity_check = 'ok'"))
+                  .first()
+                  .Count,
+              1);
 }
 
 TEST_F(Leftovers, WithoutAReadableMainFileNoBatteryFileIsJudged)
