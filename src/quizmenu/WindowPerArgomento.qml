@@ -121,10 +121,10 @@ Card {
                 id: statistiche
                 x: 58; y: 60; width: riga.width - 58 - 10; height: 40
                 active: false
-                // Right, then wrong, of all the subject's questions.
+                // Right, then wrong, of all the subject's questions. No clip of its own: inside
+                // the scroll view's clip, a third one (the bars' fills) would draw past both.
                 PieIstoGraphOriz {
                     width: parent.width - 52; height: Look.subjectBarHeight
-                    clip: true
                     impilato: true
                     values: [0, 0]
                     numVisibile: [false, false]

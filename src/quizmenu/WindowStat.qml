@@ -152,11 +152,10 @@ Card {
         property int slotIndex: 0
         x: slotIndex * width
         width: parent ? parent.width / 10 : 0; height: parent ? parent.height : 0
-        // The column and, under it, its number, both inside the chart.
+        // The column and, under it, its number, both inside the chart (which needs no clip).
         PieIstoGraph {
             x: (slot.width - Look.slotLabelWidth) / 2; y: Look.scoreHeight
             width: Look.slotLabelWidth; height: slot.height - Look.scoreHeight
-            clip: true
             impilato: true
             values: [0, 0]
             numVisibile: [false, false]

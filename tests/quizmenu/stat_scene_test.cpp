@@ -624,6 +624,22 @@ TEST_F(StatScene, ThePerSubjectFiguresOpenFromTheWindowWhichComesBackAsItWas)
     EXPECT_EQ(row(QStringLiteral("ITA")).child(2).child(5).text(), QStringLiteral("0%"));
     shot(QStringLiteral("stat_subjects"));
     expectAllTextsFit("per-subject statistics");
+    // Nothing of the rows is drawn past the list's end: no bar's colour in the band under it.
+    const QImage screen = app().screenshot();
+    const Widget list = w(QStringLiteral("ScrollMateria"));
+    const QRectF area = list.item()->mapRectToScene(QRectF(QPointF(), list.size()));
+    const auto isBar = [](const QColor &c) {
+        for (const QColor bar : { QColor(0xd9, 0x41, 0x2b), QColor(0x1f, 0x9d, 0x55) })
+            if (std::abs(c.red() - bar.red()) + std::abs(c.green() - bar.green())
+                    + std::abs(c.blue() - bar.blue())
+                < 40)
+                return true;
+        return false;
+    };
+    for (int y = int(area.bottom()) + 1; y < std::min(screen.height(), int(area.bottom()) + 40);
+         ++y)
+        for (int x = int(area.left()); x < int(area.right()); ++x)
+            ASSERT_FALSE(isBar(screen.pixelColor(x, y))) << x << "," << y;
 
     // Closing it shows the statistics again as they were, without a new fill.
     app().audio().clear();
