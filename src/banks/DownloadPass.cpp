@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <sqlite3.h>
 
 namespace banks {
@@ -191,10 +192,11 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     }
 
     co_await engine::nextFrame();
-    std::optional<BatteryImport> import;
+    std::unique_ptr<BatteryImport> import;
     try {
-        import.emplace(std::move(*battery), BatteryImport::Records(BodyReading { body }),
-                       body.count(), config.ParolaQ);
+        import = std::make_unique<BatteryImport>(std::move(*battery),
+                                                 BatteryImport::Records(BodyReading { body }),
+                                                 body.count(), config.ParolaQ);
         import->foldBackElsewhere();
     } catch (const core::DbError &error) {
         // The new file cannot take the import's statements: as if the copy had failed.
@@ -223,8 +225,12 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     }
     bool folded = false;
     if (stato == BatteryImport::Stato::Finita) {
-        import.reset(); // its statements and connection: the last fold wants the file to itself
-        auto foldAtTheEnd = [file] { return foldBack(file, true); };
+        // The import's connection goes on the worker too: closing the last connection to the
+        // file folds the log back into it, and the last fold wants the file to itself.
+        auto foldAtTheEnd = [file, done = std::move(import)]() mutable {
+            done.reset();
+            return foldBack(file, true);
+        };
         co_await offTheFrame(std::move(foldAtTheEnd), folded);
     }
     if (!folded) {
