@@ -62,6 +62,9 @@ def run_figures(size, path, body_bytes, battery_bytes):
     shown = note_time(notes, "scene Main")
     loading = [f for f in frames if f[0] <= shown][-1]
     drawn = [d for d in draws if d[0] >= loading[0]][0]
+    longest = sorted(inside, key=lambda f: -f[2])[:3]
+    worst = ", ".join(f"{f[2]:.0f} ms at {(f[0] - start) / 1000:.1f} s" for f in longest)
+    print(f"{size:,} questions: longest engine frames of the pass {worst}", file=sys.stderr)
     return {
         "pass time (s)": (end - start) / 1000,
         "pass frames": len(inside),

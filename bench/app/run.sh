@@ -7,7 +7,8 @@
 # sizes and the cold start, beside a bare Qt Quick app in the same run; then the engine frame
 # and the import slice benchmarks.
 # Usage: [BORAVIA_BENCH_BASELINE=DIR] bench/app/run.sh [CPU_LIST]   e.g. bench/app/run.sh 0,1 (everything under taskset);
-# BORAVIA_BENCH_SIZES="2000" for a quick run of other sizes.
+# BORAVIA_BENCH_SIZES="2000" for a quick run of other sizes; BORAVIA_BENCH_KEEP=DIR keeps the
+# frame logs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 cores=${1:-}
@@ -86,6 +87,9 @@ INI
   wait "$server_pid" 2>/dev/null || true
   server_pid=
   battery_bytes=$(stat -c %s "$dir/data/basedati_9001.db")
+  if [[ -n ${BORAVIA_BENCH_KEEP:-} ]]; then
+    mkdir -p "$BORAVIA_BENCH_KEEP" && cp "$dir/frames.log" "$BORAVIA_BENCH_KEEP/frames-$size.log"
+  fi
   runs+=("$size:$dir/frames.log:$body_bytes:$battery_bytes")
 done
 

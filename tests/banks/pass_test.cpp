@@ -91,6 +91,14 @@ TEST_F(Pass, ACompetitionYearIsImportedRegisteredAndMadeCurrent)
         QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), expected.first().id);
     EXPECT_EQ(core::EncryptDecrypt(first.first().risposta1, config.ParolaQ),
               expected.first().risposte[0]);
+    // and its write-ahead log, folded back on a worker, is gone: the file is whole on its own
+    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011")) + QStringLiteral("-wal")));
+    EXPECT_EQ(file->query<core::IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM "
+                                                           "pragma_journal_mode WHERE "
+                                                           "journal_mode = 'delete'"))
+                  .first()
+                  .Count,
+              1);
     // and the battery is registered, current, stored in the preferences, and listed
     const auto list = registered();
     ASSERT_EQ(list.size(), 1);

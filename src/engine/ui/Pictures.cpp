@@ -47,6 +47,12 @@ public:
         return texture;
     }
 
+    int size()
+    {
+        QMutexLocker lock(&mutex);
+        return int(textures.size());
+    }
+
 private:
     QMutex mutex;
     QHash<Key, std::weak_ptr<QSGTexture>> textures;
@@ -66,6 +72,11 @@ public:
     QSGImageNode *image = nullptr;
 };
 } // namespace
+
+int pictureTextureCount()
+{
+    return cache().size();
+}
 
 QSGNode *updatePictureNode(QSGNode *old, QQuickWindow *window, const QImage &picture,
                            const QColor &tint, const QRectF &target, bool mirrored)

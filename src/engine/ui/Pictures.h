@@ -15,6 +15,9 @@ namespace engine::ui {
 QSGNode *updatePictureNode(QSGNode *old, QQuickWindow *window, const QImage &picture,
                            const QColor &tint, const QRectF &target, bool mirrored);
 
+// How many picture textures are alive, in every window.
+int pictureTextureCount();
+
 // A part that shows a picture over its whole box (a sprite's picture).
 class PicturePart : public QQuickItem {
 public:
