@@ -2,9 +2,12 @@
 
 #include "banks/BatteryList.h"
 #include "banks/NewBattery.h"
+#include "mainmenu/ContactForm.h"
+#include "mainmenu/Dashboard.h"
 #include "mainmenu/Navigazione.h"
-#include "mainmenu/PartiProvvisorie.h"
+#include "mainmenu/Settings.h"
 #include "mainmenu/StyleApp.h"
+#include "notifications/MainScreenDelivery.h"
 
 // A new part goes here; a part that takes over the actions of a stand-in replaces it.
 std::vector<mainmenu::PartFactory> mainScreenParts()
@@ -15,11 +18,12 @@ std::vector<mainmenu::PartFactory> mainScreenParts()
     return {
         parte<mainmenu::Navigazione>(),
         parte<mainmenu::StyleApp>(),
-        parte<mainmenu::ImpostazioniProvvisorie>(),
-        parte<mainmenu::ContattoProvvisorio>(),
+        parte<mainmenu::Settings>(),
+        parte<mainmenu::ContactForm>(),
         parte<banks::BatteryList>(),
         parte<banks::NewBattery>(),
-        parte<mainmenu::CruscottoProvvisorio>(),
+        parte<mainmenu::Dashboard>(),
+        parte<notifications::MainScreenDelivery>(),
     };
     // clang-format on
 }

@@ -1,19 +1,46 @@
 #include "ScriptRunner.h"
 
+#include "SceneDump.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/WindowInput.h"
+#include "engine/ui/Input.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <cstdio>
 
 namespace {
 void report(const QString &message)
 {
     std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void sendKey(QQuickWindow *window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers)
+{
+    QKeyEvent event(type, key, modifiers);
+    QGuiApplication::sendEvent(window, &event);
+}
+
+// Taps the input and empties it as a person does: select all, then delete.
+bool clearInput(QQuickWindow *window, const engine::Widget &input)
+{
+    auto *field = input.as<engine::ui::Input>();
+    if (!field || !engine::windowInput::tap(window, input))
+        return false;
+    field->takeFocus();
+    for (const auto &[key, modifiers] : { std::pair { int(Qt::Key_A), Qt::ControlModifier },
+                                          std::pair { int(Qt::Key_Backspace), Qt::NoModifier } }) {
+        sendKey(window, QEvent::KeyPress, key, modifiers);
+        sendKey(window, QEvent::KeyRelease, key, modifiers);
+    }
+    if (!field->isFocused()) // no focus window (some headless set-ups): empty it all the same
+        field->setText(QString());
+    return true;
 }
 } // namespace
 
@@ -41,7 +68,8 @@ std::vector<ScriptRunner::Step> ScriptRunner::parse(const QString &text, QString
             error = QStringLiteral("line %1: %2: \"%3\"").arg(step.line).arg(why, line);
             return std::vector<Step>();
         };
-        if (step.verb == QLatin1String("click") || step.verb == QLatin1String("screenshot")) {
+        if (step.verb == QLatin1String("click") || step.verb == QLatin1String("clear")
+            || step.verb == QLatin1String("screenshot") || step.verb == QLatin1String("dump")) {
             if (rest.isEmpty())
                 return bad(step.verb + QStringLiteral(" needs an argument"));
             step.arguments = { rest };
@@ -58,6 +86,13 @@ std::vector<ScriptRunner::Step> ScriptRunner::parse(const QString &text, QString
                 || (step.verb == QLatin1String("frames") && amount != qRound(amount)))
                 return bad(step.verb + QStringLiteral(" needs a number"));
             step.arguments = { rest };
+        } else if (step.verb == QLatin1String("until")) {
+            const qsizetype gap = rest.lastIndexOf(QLatin1Char(' '));
+            bool ok = false;
+            const double limit = gap < 0 ? -1 : rest.mid(gap + 1).toDouble(&ok);
+            if (!ok || limit < 0)
+                return bad(QStringLiteral("until needs a widget and a number of seconds"));
+            step.arguments = { rest.left(gap).trimmed(), rest.mid(gap + 1) };
         } else if (step.verb == QLatin1String("back") || step.verb == QLatin1String("quit")) {
             if (!rest.isEmpty())
                 return bad(step.verb + QStringLiteral(" takes no argument"));
@@ -92,8 +127,24 @@ void ScriptRunner::update()
     waitUntil = -1;
     if (framesLeft > 0 && --framesLeft > 0)
         return;
+    if (awaited) {
+        const engine::Widget widget = engine.scenes().root().find(awaited->arguments[0]);
+        if (widget.isNull() || !widget.isActiveInHierarchy()) {
+            if (engine.scheduler().time() > awaitedLimit)
+                fail(*awaited,
+                     QStringLiteral("widget \"%1\" not on screen in time")
+                         .arg(awaited->arguments[0]));
+            return;
+        }
+        if (stepListener)
+            stepListener(QStringLiteral("met until ") + awaited->arguments[0]);
+        awaited = nullptr;
+    }
     while (!stopped && next < steps.size()) {
-        if (!runOne(steps[next++]))
+        const Step &step = steps[next++];
+        if (stepListener)
+            stepListener(step.verb + QLatin1Char(' ') + step.arguments.join(QLatin1Char(' ')));
+        if (!runOne(step))
             return;
     }
 }
@@ -102,7 +153,8 @@ bool ScriptRunner::runOne(const Step &step)
 {
     QQuickWindow *window = engine.window();
     const QString &verb = step.verb;
-    if (verb == QLatin1String("click") || verb == QLatin1String("type")) {
+    if (verb == QLatin1String("click") || verb == QLatin1String("type")
+        || verb == QLatin1String("clear")) {
         const engine::Widget widget = engine.scenes().root().find(step.arguments[0]);
         if (widget.isNull()) {
             fail(step,
@@ -110,15 +162,19 @@ bool ScriptRunner::runOne(const Step &step)
                      .arg(step.arguments[0], engine.scenes().current()));
             return false;
         }
-        const bool done = verb == QLatin1String("click")
-            ? engine::windowInput::tap(window, widget)
-            : engine::windowInput::type(window, widget, step.arguments[1]);
+        bool done = false;
+        if (verb == QLatin1String("click"))
+            done = engine::windowInput::tap(window, widget);
+        else if (verb == QLatin1String("type"))
+            done = engine::windowInput::type(window, widget, step.arguments[1]);
+        else
+            done = clearInput(window, widget);
         if (!done) {
             fail(step,
                  QStringLiteral("widget \"%1\" is not on screen%2")
                      .arg(step.arguments[0],
-                          verb == QLatin1String("type") ? QStringLiteral(" or not an input")
-                                                        : QString()));
+                          verb == QLatin1String("click") ? QString()
+                                                         : QStringLiteral(" or not an input")));
             return false;
         }
         return true;
@@ -133,9 +189,24 @@ bool ScriptRunner::runOne(const Step &step)
         waitUntil = engine.scheduler().time() + step.arguments[0].toDouble();
         return false;
     }
+    if (verb == QLatin1String("until")) {
+        awaited = &step;
+        awaitedLimit = engine.scheduler().time() + step.arguments[1].toDouble();
+        return false;
+    }
     if (verb == QLatin1String("frames")) {
         framesLeft = std::uint64_t(step.arguments[0].toDouble());
         return false;
+    }
+    if (verb == QLatin1String("dump")) {
+        QSaveFile file(step.arguments[0]);
+        const QByteArray json = QJsonDocument(dumpScene(engine.scenes().root().item()))
+                                    .toJson(QJsonDocument::Indented);
+        if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
+            fail(step, QStringLiteral("cannot write ") + step.arguments[0]);
+            return false;
+        }
+        return true;
     }
     if (verb == QLatin1String("screenshot")) {
         const QImage image = window->grabWindow();

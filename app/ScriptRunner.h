@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -11,13 +12,19 @@ class Engine;
 }
 
 // Runs a script of steps against the running application, one per line ("#" starts a comment):
-//   click PATH         tap the widget (names joined by "/" from the scene root, or one name)
-//   type PATH TEXT     tap the input and type the rest of the line
+//   click PATH         tap the widget
+//   type PATH TEXT     tap the input and type the rest of the line after what it holds
+//   clear PATH         tap the input and empty it, as selecting all and deleting does
 //   back               the back key, for one frame
 //   wait SECONDS       engine time (real in the application)
+//   until PATH SECONDS until the widget is on screen, stopping the script if it is not within
+//                      SECONDS
 //   frames N           N frames
 //   screenshot FILE    the window as a PNG
+//   dump FILE          the scene's named widgets as JSON (see SceneDump.h)
 //   quit               leave with status 0
+// A PATH is names joined by "/", each found anywhere below the one before it, the first in
+// declaration order ("GridEnte/ENT01/Button"); one name is found anywhere in the scene.
 // A wrong step or a missing widget stops everything with a message and exit status 2.
 class ScriptRunner : public engine::Component {
 public:
@@ -33,6 +40,11 @@ public:
     static std::vector<Step> parse(const QString &text, QString &error);
 
     void update() override;
+    // Told of every step as it runs and of every `until` met (the frame log's notes).
+    void onStep(std::function<void(const QString &)> listener)
+    {
+        stepListener = std::move(listener);
+    }
 
 private:
     bool runOne(const Step &step); // false: wait before the next step
@@ -44,5 +56,8 @@ private:
     double waitUntil = -1;
     std::uint64_t framesLeft = 0;
     bool releaseBack = false;
+    const Step *awaited = nullptr; // an `until` step not met yet
+    double awaitedLimit = 0;
+    std::function<void(const QString &)> stepListener;
     bool stopped = false;
 };

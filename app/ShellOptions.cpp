@@ -18,13 +18,27 @@ ShellOptions ShellOptions::parse(const QStringList &arguments)
         QStringLiteral("FILE"));
     const QCommandLineOption script(
         QStringLiteral("script"),
-        QStringLiteral("Plain-text steps to run: click PATH, type PATH TEXT, back, wait SECONDS, "
-                       "frames N, screenshot FILE, quit."),
+        QStringLiteral(
+            "Plain-text steps to run, one a line: click PATH, type PATH TEXT, clear PATH, "
+            "back, wait SECONDS, until PATH SECONDS, frames N, screenshot FILE, dump FILE, "
+            "quit. A PATH is names joined by '/', each found anywhere below the one before."),
         QStringLiteral("FILE"));
     const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("Window size in pixels, default 405x720."),
+                                  QStringLiteral("Window size in pixels, default 405x720 (the "
+                                                 "layouts' 9:16; 360x780 is a tall phone)."),
                                   QStringLiteral("WxH"));
-    parser.addOptions({ dataDir, config, script, size });
+    const QCommandLineOption templates(
+        QStringLiteral("templates"),
+        QStringLiteral("Folder holding the template database (basedati.db) that the data folder "
+                       "is provisioned from, in place of the packaged one: a catalogue of one's "
+                       "own, as the benchmarks build from generated content."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption frameLog(
+        QStringLiteral("frame-log"),
+        QStringLiteral("Writes each frame's interval, engine cost and resident memory, each "
+                       "drawing's time and the script's steps to FILE at exit (benchmarks)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({ dataDir, config, script, size, templates, frameLog });
 
     ShellOptions options;
     if (!parser.parse(arguments)) {
@@ -37,6 +51,8 @@ ShellOptions ShellOptions::parse(const QStringList &arguments)
     options.dataDir = parser.value(dataDir);
     options.configFile = parser.value(config);
     options.scriptFile = parser.value(script);
+    options.templateDir = parser.value(templates);
+    options.frameLog = parser.value(frameLog);
     if (parser.isSet(size)) {
         const auto match
             = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(parser.value(size));

@@ -9,6 +9,8 @@ struct ShellOptions {
     QString dataDir; // --data-dir DIR
     QString configFile; // --config FILE
     QString scriptFile; // --script FILE
+    QString templateDir; // --templates DIR
+    QString frameLog; // --frame-log FILE
     QSize windowSize { 405, 720 }; // --size WxH
     QString error; // set when the command line is wrong
 

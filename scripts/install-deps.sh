@@ -14,7 +14,7 @@ packages=(
   libsqlite3-dev sqlite3 libssl-dev openssl libcpp-httplib-dev libboost-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nginx clang-14 libfuzzer-14-dev libclang-rt-14-dev
-  clang-format fonts-dejavu-core xauth xvfb
+  dbus-daemon clang-format fonts-dejavu-core xauth xvfb
 )
 
 missing=()

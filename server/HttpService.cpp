@@ -3,9 +3,12 @@
 #include "FormRequest.h"
 #include "wire/Form.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <optional>
 
 namespace {
 
@@ -59,15 +62,18 @@ std::string field(const wire::FormFields &fields, const char *name)
 } // namespace
 
 HttpService::HttpService(const Settings &settings, const ContentStore &content,
-                         ReportStore &reports, ConfigDocumentSource &config)
+                         ReportStore &reports, ConfigDocumentSource &config, PushChannel &push)
     : content(content)
     , reports(reports)
     , config(config)
+    , push(push)
     , parola(settings.parola.toStdString())
     , downloadPath(settings.downloadPath.toStdString())
     , probePath(settings.probePath.toStdString())
     // The probe reads only the first 80 characters: the marker comes first.
     , probeBody(settings.probeMarker.toStdString() + "\n<!-- Boravia: connectivity probe -->\n")
+    , pushRegisterPath(settings.pushPath.toStdString() + "/register")
+    , pushPollPath(settings.pushPath.toStdString() + "/poll")
 {
 }
 
@@ -86,7 +92,13 @@ HttpAnswer HttpService::answer(const HttpRequest &request)
 bool HttpService::mayBlock(const HttpRequest &request) const
 {
     return request.method == "POST"
-        && (request.path == contactPath || request.path == errorReportPath);
+        && (request.path == contactPath || request.path == errorReportPath
+            || isPushPath(request.path));
+}
+
+bool HttpService::isPushPath(const std::string &path) const
+{
+    return path == pushRegisterPath || path == pushPollPath;
 }
 
 HttpAnswer HttpService::get(const HttpRequest &request)
@@ -104,7 +116,7 @@ HttpAnswer HttpService::get(const HttpRequest &request)
         a.shared = png;
         return a;
     }
-    if (path == downloadPath || path == contactPath || path == errorReportPath)
+    if (path == downloadPath || path == contactPath || path == errorReportPath || isPushPath(path))
         return notAllowed("POST", "this address takes a POST form\n");
     return ::answer(404, "not found\n");
 }
@@ -118,6 +130,10 @@ HttpAnswer HttpService::post(const HttpRequest &request)
         return report(request, true);
     if (path == errorReportPath)
         return report(request, false);
+    if (path == pushRegisterPath)
+        return registerToken(request);
+    if (path == pushPollPath)
+        return poll(request);
     if (path == configPath || path == probePath || content.picture(path))
         return notAllowed("GET, HEAD", "this address takes a GET\n");
     return ::answer(404, "not found\n");
@@ -163,4 +179,58 @@ HttpAnswer HttpService::report(const HttpRequest &request, bool withDownloadFiel
         return ::answer(503, "not stored, try again later\n");
     }
     return ::answer(200, "OK");
+}
+
+namespace {
+
+// A whole number from `low` to `high` written in plain digits, or nothing.
+std::optional<qint64> wholeNumber(const QString &text, qint64 low, qint64 high)
+{
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    const bool digits = !text.isEmpty()
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    if (!ok || !digits || n < low || n > high)
+        return std::nullopt;
+    return n;
+}
+
+} // namespace
+
+HttpAnswer HttpService::registerToken(const HttpRequest &request)
+{
+    auto form = readForm(request);
+    if (auto *refusal = std::get_if<HttpAnswer>(&form))
+        return std::move(*refusal);
+    const auto &fields = std::get<wire::FormFields>(form);
+    const QString token = wire::formValue(fields, QStringLiteral("token"));
+    if (!PushChannel::isToken(token))
+        return ::answer(400, "token: 16 to 128 letters, digits, - or _\n");
+    // again=1: the application was registered before and this server no longer knows it (its
+    // data was reset): every message it has now is news to the application.
+    push.registerToken(token,
+                       wire::formValue(fields, QStringLiteral("again")) == QLatin1String("1"));
+    return ::answer(200, "OK");
+}
+
+// token, after (the last message the application has, 0 for none) and wait (the seconds it
+// waits for an answer; held at most the channel's longest hold).
+HttpAnswer HttpService::poll(const HttpRequest &request)
+{
+    auto form = readForm(request);
+    if (auto *refusal = std::get_if<HttpAnswer>(&form))
+        return std::move(*refusal);
+    const auto &fields = std::get<wire::FormFields>(form);
+    const QString token = wire::formValue(fields, QStringLiteral("token"));
+    const auto after = wholeNumber(wire::formValue(fields, QStringLiteral("after")), 0,
+                                   std::numeric_limits<qint64>::max());
+    const auto wait = wholeNumber(wire::formValue(fields, QStringLiteral("wait")), 0, 3600);
+    if (!PushChannel::isToken(token) || !after || !wait)
+        return ::answer(400, "a poll needs token, after and wait (whole seconds)\n");
+    // An unknown token (a server whose data was reset): the application registers again.
+    if (!push.isRegistered(token))
+        return ::answer(404, "unknown token: register first\n");
+    HttpAnswer held;
+    held.deferred = push.poll(token, *after, std::chrono::seconds(*wait));
+    return held;
 }

@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <QUrl>
 #include <stdexcept>
 
 const char *const usageText
@@ -7,7 +8,10 @@ const char *const usageText
       "  boravia-server --content DIR --data DIR --listen HOST:PORT --config FILE\n"
       "                 [--http | --cert FILE --key FILE] [--threads N]\n"
       "                 [--request-timeout SECONDS] [--read-timeout SECONDS]\n"
-      "  boravia-server admin --data DIR set-block TEXT | lift-block | reports\n";
+      "                 [--push-hold SECONDS]\n"
+      "  boravia-server admin --data DIR set-block TEXT | lift-block | reports | pushes\n"
+      "  boravia-server admin --data DIR push [--titolo T] [--messaggio M] [--link URL]\n"
+      "                 [--funzione F] [--parametro P] [--notifica-titolo T --notifica-testo B]\n";
 
 namespace {
 
@@ -62,6 +66,8 @@ ServeOptions parseServeOptions(const QStringList &args)
             o.requestTimeoutSeconds = number(a, value, 1, 300);
         else if (a == QLatin1String("--read-timeout"))
             o.readTimeoutSeconds = number(a, value, 1, 300);
+        else if (a == QLatin1String("--push-hold"))
+            o.pushHoldSeconds = number(a, value, 1, 300);
         else
             refuse(QStringLiteral("unknown option %1").arg(a));
     }
@@ -79,6 +85,56 @@ ServeOptions parseServeOptions(const QStringList &args)
     return o;
 }
 
+namespace {
+
+// The options of "push": each gives one data pair, or half of the notification part.
+wire::PushMessage parsePush(const QStringList &args)
+{
+    static const QStringList dataKeys { QStringLiteral("titolo"), QStringLiteral("messaggio"),
+                                        QStringLiteral("link"), QStringLiteral("funzione"),
+                                        QStringLiteral("parametro") };
+    wire::PushMessage message;
+    std::optional<QString> title;
+    std::optional<QString> body;
+    for (qsizetype i = 0; i < args.size(); i += 2) {
+        const QString &option = args[i];
+        if (i + 1 >= args.size())
+            refuse(QStringLiteral("%1 needs a value").arg(option));
+        const QString &value = args[i + 1];
+        const QString key = option.startsWith(QLatin1String("--")) ? option.mid(2) : QString();
+        if (dataKeys.contains(key)) {
+            for (const auto &pair : std::as_const(message.data))
+                if (pair.first == key)
+                    refuse(QStringLiteral("%1 is given twice").arg(option));
+            message.data.append({ key, value });
+        } else if (key == QLatin1String("notifica-titolo") && !title) {
+            title = value;
+        } else if (key == QLatin1String("notifica-testo") && !body) {
+            body = value;
+        } else {
+            refuse(QStringLiteral("push does not take %1").arg(option));
+        }
+    }
+    if (title.has_value() != body.has_value())
+        refuse(QStringLiteral("--notifica-titolo and --notifica-testo go together"));
+    if (title)
+        message.notification = wire::PushNotification { *title, *body };
+    if (message.data.isEmpty() && !message.notification)
+        refuse(QStringLiteral("push needs at least one of --titolo, --messaggio, --link, "
+                              "--funzione, --parametro, --notifica-titolo"));
+    // The application opens only http and https links: any other would reach no one.
+    const QString link = wire::formValue(message.data, QStringLiteral("link"));
+    const QUrl url(link, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!link.isEmpty()
+        && (!url.isValid() || url.host().isEmpty()
+            || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))))
+        refuse(QStringLiteral("--link needs an http or https address, not \"%1\"").arg(link));
+    return message;
+}
+
+} // namespace
+
 AdminOptions parseAdminOptions(const QStringList &args)
 {
     AdminOptions o;
@@ -92,13 +148,17 @@ AdminOptions parseAdminOptions(const QStringList &args)
     if (o.dataDir.isEmpty())
         refuse(QStringLiteral("admin needs --data DIR"));
     o.command = rest.value(0);
-    if (o.command == QLatin1String("set-block") && rest.size() == 2) {
+    if (o.command == QLatin1String("push")) {
+        o.push = parsePush(rest.mid(1));
+    } else if (o.command == QLatin1String("set-block") && rest.size() == 2) {
         o.text = rest[1];
         if (o.text.trimmed().isEmpty())
             refuse(QStringLiteral("set-block needs a non-empty TEXT; lift-block lifts the block"));
-    } else if ((o.command != QLatin1String("lift-block") && o.command != QLatin1String("reports"))
+    } else if ((o.command != QLatin1String("lift-block") && o.command != QLatin1String("reports")
+                && o.command != QLatin1String("pushes"))
                || rest.size() != 1) {
-        refuse(QStringLiteral("admin needs one of: set-block TEXT, lift-block, reports"));
+        refuse(QStringLiteral(
+            "admin needs one of: set-block TEXT, lift-block, reports, push OPTIONS, pushes"));
     }
     return o;
 }

@@ -5,6 +5,8 @@
 #include "Content.h"
 #include "ContentStore.h"
 #include "HttpService.h"
+#include "PushChannel.h"
+#include "PushStore.h"
 #include "ReportStore.h"
 #include "ServerDatabase.h"
 #include "Settings.h"
@@ -30,6 +32,11 @@ QString contentDatabase(const QString &dataDir)
 QString reportsDatabase(const QString &dataDir)
 {
     return QDir(dataDir).filePath(QStringLiteral("segnalazioni.db"));
+}
+
+QString pushDatabase(const QString &dataDir)
+{
+    return QDir(dataDir).filePath(PushStore::fileName());
 }
 
 // Thousands of connections at once need as many descriptors as the system lets us have (a
@@ -60,6 +67,15 @@ QString escaped(QString text)
 
 int serve(const ServeOptions &o)
 {
+    // SIGINT and SIGTERM are taken by one thread that stops the server; every other thread
+    // (the push channel's watch and the transport's, created later) inherits the blocked mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN); // a client gone mid-answer is an error return, not a kill
+
     const Settings settings = readSettings(o.configFile);
     if (!QDir().mkpath(o.dataDir)) {
         std::fprintf(stderr, "boravia-server: cannot create %s\n", qPrintable(o.dataDir));
@@ -77,16 +93,9 @@ int serve(const ServeOptions &o)
     const ContentStore content(contentDatabase(o.dataDir), settings.picturesPath);
     ReportStore reports(reportsDatabase(o.dataDir));
     ConfigDocumentSource config(o.dataDir, settings.versioneDb);
-    HttpService service(settings, content, reports, config);
-
-    // SIGINT and SIGTERM are taken by one thread that stops the server; every other thread
-    // (the transport's too, created later) inherits the blocked mask.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    std::signal(SIGPIPE, SIG_IGN); // a client gone mid-answer is an error return, not a kill
+    PushStore pushStore(pushDatabase(o.dataDir), PushStore::Durability::Normal);
+    PushChannel push(pushStore, o.dataDir, std::chrono::seconds(o.pushHoldSeconds));
+    HttpService service(settings, content, reports, config, push);
 
     raiseFileLimit();
     TransportOptions transport;
@@ -120,6 +129,7 @@ int serve(const ServeOptions &o)
 
     server->run(); // until the stopper's stop()
     stopper.join();
+    push.stopWatching(); // no wake may reach the held polls while they go
     server.reset();
     std::printf("boravia-server: stopped\n");
     return 0;
@@ -134,6 +144,24 @@ int administer(const AdminOptions &o)
     } else if (o.command == QLatin1String("lift-block")) {
         blockmessage::lift(o.dataDir);
         std::printf("block message lifted\n");
+    } else if (o.command == QLatin1String("push")) {
+        QDir().mkpath(o.dataDir);
+        const qint64 id = PushStore(pushDatabase(o.dataDir)).add(o.push);
+        // A running server sees the new message within a moment and hands it out.
+        std::printf("push message %lld stored\n", qlonglong(id));
+    } else if (o.command == QLatin1String("pushes")) {
+        const QString path = pushDatabase(o.dataDir);
+        if (!QFileInfo::exists(path)) {
+            std::fprintf(stderr, "no push messages yet: %s does not exist\n", qPrintable(path));
+            return 0;
+        }
+        std::printf("id\tstored\tdeliveries\tmessage\n");
+        for (const PushStore::Listed &l : PushStore::list(path)) {
+            wire::PushMessage shown = l.message;
+            shown.id = 0;
+            std::printf("%lld\t%s\t%lld\t%s\n", qlonglong(l.message.id), qPrintable(l.stored),
+                        qlonglong(l.deliveries), wire::encodePushMessage(shown).constData());
+        }
     } else {
         const QString path = reportsDatabase(o.dataDir);
         if (!QFileInfo::exists(path)) {

@@ -43,6 +43,9 @@ Settings readSettings(const QString &iniFile)
     while (s.picturesPath.endsWith(QLatin1Char('/')))
         s.picturesPath.chop(1);
     s.probePath = pathOf(ini, "server/ProbeUrl", "/probe.html");
+    s.pushPath = pathOf(ini, "push/PushUrl", "/push");
+    while (s.pushPath.endsWith(QLatin1Char('/')))
+        s.pushPath.chop(1);
     s.versioneDb = ini.value(QStringLiteral("app/VersioneDb"), 1).toInt();
     return s;
 }

@@ -6,6 +6,7 @@
 
 // Boost 1.74's awaitable uses std::exchange without including <utility>.
 #include <algorithm>
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -141,29 +142,96 @@ private:
     }
 
     // The service's answer; one that may wait for the disk is made on a worker thread, so
-    // the network threads keep moving bytes meanwhile.
+    // the network threads keep moving bytes meanwhile. A deferred answer is waited for here.
     asio::awaitable<HttpAnswer> answerTo(const HttpRequest &request)
     {
+        // No co_await inside a conditional expression or on a lambda made in the expression:
+        // g++ 12 destroys such temporaries twice.
         HttpService &service = context.service;
-        const auto answerNow = [&service, &request] {
-            try {
-                return service.answer(request);
-            } catch (const std::exception &e) {
-                std::fprintf(stderr, "boravia-server: %s %s failed: %s\n", request.method.c_str(),
-                             request.path.c_str(), e.what());
-            } catch (...) {
-                std::fprintf(stderr, "boravia-server: %s %s failed\n", request.method.c_str(),
-                             request.path.c_str());
-            }
-            HttpAnswer failed = errorAnswer(500);
-            failed.text = "internal error\n";
-            return failed;
+        const auto make = [&service, &request] {
+            return guarded(request, [&] { return service.answer(request); });
         };
-        if (!service.mayBlock(request))
-            co_return answerNow();
+        HttpAnswer answer;
+        if (service.mayBlock(request))
+            answer = co_await onWorker(make);
+        else
+            answer = make();
+        if (answer.deferred) {
+            std::shared_ptr<DeferredAnswer> deferred = std::move(answer.deferred);
+            answer = co_await awaitDeferred(request, std::move(deferred));
+        }
+        co_return answer;
+    }
+
+    // What make() gives, or a 500 (with a log line) when it throws.
+    template<class Make>
+    static std::invoke_result_t<Make> guarded(const HttpRequest &request, Make make)
+    {
+        try {
+            return make();
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "boravia-server: %s %s failed: %s\n", request.method.c_str(),
+                         request.path.c_str(), e.what());
+        } catch (...) {
+            std::fprintf(stderr, "boravia-server: %s %s failed\n", request.method.c_str(),
+                         request.path.c_str());
+        }
+        return internalError();
+    }
+
+    static HttpAnswer internalError()
+    {
+        HttpAnswer failed = errorAnswer(500);
+        failed.text = "internal error\n";
+        return failed;
+    }
+
+    // Runs make() on a worker thread.
+    template<class Make> asio::awaitable<std::invoke_result_t<Make>> onWorker(Make make)
+    {
         co_return co_await asio::co_spawn(
-            context.workers, [&]() -> asio::awaitable<HttpAnswer> { co_return answerNow(); },
-            awaitable);
+            context.workers,
+            [&]() -> asio::awaitable<std::invoke_result_t<Make>> { co_return make(); }, awaitable);
+    }
+
+    // Holds a request whose answer comes later, with its socket only: until the service wakes
+    // it (then asks again) or the hold is over (then asks a last time).
+    asio::awaitable<HttpAnswer> awaitDeferred(const HttpRequest &request,
+                                              std::shared_ptr<DeferredAnswer> deferred)
+    {
+        struct Wake {
+            explicit Wake(const asio::any_io_executor &executor)
+                : timer(executor)
+            {
+            }
+            asio::steady_timer timer;
+            std::atomic<bool> pending { false };
+        };
+        // Shared with the waker, which may outlive this request by a moment.
+        auto wake = std::make_shared<Wake>(socket().get_executor());
+        deferred->onWake([wake] {
+            wake->pending = true;
+            asio::post(wake->timer.get_executor(), [wake] { wake->timer.cancel(); });
+        });
+        const auto until = Clock::now() + deferred->hold();
+        for (;;) {
+            // A wake from here on is seen: as `pending` while asking, or as the cancelled wait,
+            // since the cancel runs on this connection's strand only once the wait has begun.
+            wake->pending = false;
+            const bool last = Clock::now() >= until;
+            const auto ask
+                = [&] { return guarded(request, [&] { return deferred->answer(last); }); };
+            std::optional<HttpAnswer> answer = co_await onWorker(ask);
+            if (answer)
+                co_return std::move(*answer);
+            if (last)
+                co_return internalError(); // the service owed an answer
+            if (wake->pending)
+                continue;
+            wake->timer.expires_at(until);
+            beast::error_code ignored; // cancelled by a wake, or the hold is over
+            co_await wake->timer.async_wait(asio::redirect_error(awaitable, ignored));
+        }
     }
 
     // Sends an answer (its headers only for HEAD; one byte range when asked for one); false

@@ -182,8 +182,12 @@ public:
         : body(std::move(body))
     {
     }
-    engine::Request get(const QUrl &) override { return answer(); }
-    engine::Request postForm(const QUrl &, const wire::FormFields &) override { return answer(); }
+    engine::Request get(const QUrl &, const engine::RequestLimits &) override { return answer(); }
+    engine::Request postForm(const QUrl &, const wire::FormFields &,
+                             const engine::RequestLimits &) override
+    {
+        return answer();
+    }
     engine::BlockingReply blockingGet(const QUrl &, int) override { return { 200, {}, body }; }
 
 private:
@@ -206,7 +210,7 @@ struct SilentScreen : DownloadScreen {
     void messaggio(const QString &) override { }
     void attenzione(const QString &, const QString &) override { }
     void schermoAcceso(bool) override { }
-    void batteriaCorrente(const BatteriaCorrente &) override { }
+    void batteriaCorrente(const CurrentBattery &) override { }
     void ricostruisciElenco() override { }
     void suonoSuperato() override { }
     void unitaFinite() override { }

@@ -1,4 +1,5 @@
-"""Dashboard gauges (Img/Cruscotto): two semicircular dials 0-100 and the needle.
+"""Dashboard gauges (Img/Cruscotto): the level dial 0-10, the dial of the questions answered
+0-100% and the needle.
 
 The needle turns about the bottom centre of its picture, where the centre of its
 hub is; the dials draw the same hub at their pivot, so the half of the hub that
@@ -17,71 +18,90 @@ def needle_scale(reach):
     return (reach - 2) / (NEEDLE_H - NEEDLE_TIP)
 
 
-def band_colour(t):
-    """0 = red, 0.5 = amber, 1 = green: the score colours."""
-    if t < 0.5:
-        return mix("#e53935", "#ffb300", t / 0.5)
-    return mix("#ffb300", "#2ebd59", (t - 0.5) / 0.5)
+# The dials sweep 263 degrees clockwise, centred on the top: the screen turns the needle to
+# -90 - 263 v degrees (counter-clockwise) inside a holder turned 138.5 degrees clockwise, so
+# the value 0 lies at the lower left and the full scale at the lower right.
+SWEEP = 263
+START = 90 + (360 - SWEEP) / 2  # screen angle of the value 0, clockwise from the right
 
 
-def dial(path, width, height, cy, r, band, labels, minor, font):
-    cx = width / 2
-    rim = r + 8 * width / 300
-    corner = 8 * width / 300
-    bottom = height - 1
-    face = (f"M{cx - rim},{cy} A{rim},{rim} 0 0 1 {cx + rim},{cy} V{bottom - corner} "
-            f"A{corner},{corner} 0 0 1 {cx + rim - corner},{bottom} H{cx - rim + corner} "
-            f"A{corner},{corner} 0 0 1 {cx - rim},{bottom - corner} Z")
+def angle(t):
+    return START + SWEEP * t
+
+
+def level_colour(t):
+    """The level's colours: red up to 7, warming towards amber, green from 7."""
+    if t < 0.7:
+        return mix("#e53935", "#ffb300", (t / 0.7) ** 2)
+    return mix("#43c463", "#1fae4b", (t - 0.7) / 0.3)
+
+
+def share_colour(t):
+    return mix("#7fd3f7", "#2f8fe0", t)
+
+
+def dial(path, size, band, marks, minor_per_mark, labels, colour, font):
+    """A round dial of size x size with its pivot at the centre; marks+1 major ticks, the
+    labels at the given major ticks, the band coloured by colour(t)."""
+    cx = cy = size / 2
+    unit = size / 300
+    rim = size / 2 - 3 * unit
+    r = rim - 14 * unit
     defs = (
-        '<linearGradient id="glass" x1="0" y1="0" x2="0" y2="1">'
-        '<stop offset="0" stop-color="#2b3342" stop-opacity="0.88"/>'
-        '<stop offset="1" stop-color="#0d1118" stop-opacity="0.92"/></linearGradient>'
+        '<radialGradient id="glass" cx="50%" cy="40%" r="65%">'
+        '<stop offset="0" stop-color="#2f384a" stop-opacity="0.95"/>'
+        '<stop offset="1" stop-color="#0b0f16" stop-opacity="0.96"/></radialGradient>'
         '<linearGradient id="rim" x1="0" y1="0" x2="0" y2="1">'
-        '<stop offset="0" stop-color="#ffffff" stop-opacity="0.35"/>'
-        '<stop offset="1" stop-color="#ffffff" stop-opacity="0.06"/></linearGradient>'
+        '<stop offset="0" stop-color="#ffffff" stop-opacity="0.45"/>'
+        '<stop offset="1" stop-color="#ffffff" stop-opacity="0.08"/></linearGradient>'
         f'<radialGradient id="hub" cx="40%" cy="35%" r="70%">'
         f'<stop offset="0" stop-color="{HUB_LIGHT}"/><stop offset="1" stop-color="{HUB_DARK}"/></radialGradient>'
     )
-    parts = [f'<path d="{face}" fill="url(#glass)" stroke="url(#rim)" stroke-width="{1.5 * width / 300}"/>']
-    # Colour band: many short arcs make a smooth sweep from red to green.
-    steps = 90
+    parts = [f'<circle cx="{cx}" cy="{cy}" r="{rim}" fill="url(#glass)" stroke="url(#rim)" '
+             f'stroke-width="{2.5 * unit:.2f}"/>']
+    steps = 120
     for i in range(steps):
-        a0 = 180 + 180 * i / steps
-        a1 = 180 + 180 * (i + 1) / steps + (0.6 if i < steps - 1 else 0)
+        a0 = angle(i / steps)
+        a1 = angle((i + 1) / steps) + (0.5 if i < steps - 1 else 0)
         parts.append(f'<path d="{arc_path(cx, cy, r - band / 2, a0, a1)}" fill="none" '
-                     f'stroke="{band_colour(i / (steps - 1))}" stroke-width="{band}"/>')
-    inner = r - band - 4 * width / 300
-    for v in range(0, 101, minor):
-        major = v % 10 == 0
-        ang = 180 + 1.8 * v
-        length = (12 if major else 6) * width / 300
+                     f'stroke="{colour(i / (steps - 1))}" stroke-width="{band}"/>')
+    inner = r - band - 4 * unit
+    ticks = marks * minor_per_mark
+    for k in range(ticks + 1):
+        major = k % minor_per_mark == 0
+        ang = angle(k / ticks)
+        length = (13 if major else 6) * unit
         x1, y1 = polar(cx, cy, inner, ang)
         x2, y2 = polar(cx, cy, inner - length, ang)
         parts.append(f'<line x1="{x1:.2f}" y1="{y1:.2f}" x2="{x2:.2f}" y2="{y2:.2f}" stroke="#ffffff" '
-                     f'stroke-opacity="{0.95 if major else 0.55}" stroke-width="{(2.6 if major else 1.5) * width / 300:.2f}" '
-                     'stroke-linecap="round"/>')
-    label_r = inner - 30 * width / 300
-    for v in labels:
-        x, y = polar(cx, cy, label_r, 180 + 1.8 * v)
-        parts.append(f'<text x="{x:.2f}" y="{y + font * 0.36:.2f}" font-family="{SANS}" font-weight="bold" '
-                     f'font-size="{font}" fill="#ffffff" fill-opacity="0.9" text-anchor="middle">{v}</text>')
-    # The needle is meant to be scaled so its tip reaches the ticks; the hub
-    # here matches the needle's hub at that scale.
-    scale = needle_scale(inner)
+                     f'stroke-opacity="{0.95 if major else 0.5}" '
+                     f'stroke-width="{(3 if major else 1.6) * unit:.2f}" stroke-linecap="round"/>')
+    label_r = inner - 30 * unit
+    for k, text in labels:
+        x, y = polar(cx, cy, label_r, angle(k / marks))
+        parts.append(f'<text x="{x:.2f}" y="{y + font * 0.36:.2f}" font-family="{SANS}" '
+                     f'font-weight="bold" font-size="{font}" fill="#ffffff" fill-opacity="0.92" '
+                     f'text-anchor="middle">{text}</text>')
+    # The needle is scaled so its tip reaches the ticks' inner end; the hub matches its hub.
+    reach = inner - 15 * unit
+    scale = needle_scale(reach)
     hub = NEEDLE_HUB * scale
-    parts.append(f'<circle cx="{cx}" cy="{cy}" r="{hub + 2.5 * width / 300:.2f}" fill="#000000" fill-opacity="0.3"/>'
+    parts.append(f'<circle cx="{cx}" cy="{cy}" r="{hub + 3 * unit:.2f}" fill="#000000" fill-opacity="0.3"/>'
                  f'<circle cx="{cx}" cy="{cy}" r="{hub:.2f}" fill="url(#hub)"/>'
                  f'<circle cx="{cx}" cy="{cy}" r="{NEEDLE_DOT * scale:.2f}" fill="#ffe1d3"/>')
-    render(path, width, height, "".join(parts), defs)
-    print(f"    pivot ({cx:g},{cy:g}); needle height {NEEDLE_H * scale:.0f} px")
+    render(path, size, size, "".join(parts), defs)
+    print(f"    pivot ({cx:g},{cy:g}); needle height {NEEDLE_H * scale:.1f} px "
+          f"({NEEDLE_H * scale / size:.4f} of the dial)")
 
 
 def quadrante():
-    dial("Img/Cruscotto/quadrante.png", 300, 170, 152, 134, 10, (0, 20, 40, 60, 80, 100), 2, 14)
+    dial("Img/Cruscotto/quadrante.png", 300, 12, 10, 2,
+         [(k, str(k)) for k in range(11)], level_colour, 19)
 
 
 def quadrante_piccolo():
-    dial("Img/Cruscotto/quadrante_piccolo.png", 180, 100, 89, 80, 7, (0, 50, 100), 5, 11)
+    dial("Img/Cruscotto/quadrante_piccolo.png", 240, 10, 4, 5,
+         [(0, "0"), (1, "25"), (2, "50"), (3, "75"), (4, "100")], share_colour, 17)
 
 
 def lancetta():

@@ -1,5 +1,6 @@
 #include "banks/BankWindows.h"
 
+#include "engine/loop/Waits.h"
 #include "mainmenu/MenuMain.h"
 
 namespace banks {
@@ -24,6 +25,15 @@ void BankPart::openWindow(const QString &name)
 void BankPart::closeDialog(const QString &name, std::function<void()> then)
 {
     menu.finestre().chiudi(name, { .suono = false, .riarmaBack = true, .poi = std::move(then) });
+}
+
+void BankPart::closeLater(const QString &name)
+{
+    menu.start([](Widget window, mainmenu::MenuMain &m) -> engine::Step {
+        co_await engine::waitSeconds(mainmenu::Finestre::attesaChiusura);
+        window.setActive(false);
+        m.finestre().backKey().rearm();
+    }(widget(name), menu));
 }
 
 void BankPart::clearRows(const QString &grid)

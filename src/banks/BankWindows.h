@@ -39,6 +39,9 @@ protected:
     void openWindow(const QString &name);
     // The close of a dialog of the chain: "Chiudi", 0.5 s, hidden, the back key re-armed.
     void closeDialog(const QString &name, std::function<void()> then = {});
+    // The delayed close alone, for a window that a new one replaces: no closing animation, no
+    // sound; hidden 0.5 s later and the back key re-armed.
+    void closeLater(const QString &name);
     // Rows of a list: removed at the end of the frame, laid out again, one added from the
     // list's row template with its label and what its button does.
     void clearRows(const QString &grid);

@@ -26,6 +26,18 @@ void logFailure(const QString &message, const QString &details)
 
 BatteryImport::BatteryImport(core::Connection battery, QStringList records, int count,
                              QString chiave)
+    : BatteryImport(
+        std::move(battery),
+        [list = std::move(records), at = qsizetype(0)]() mutable -> std::optional<QString> {
+            if (at >= list.size())
+                return std::nullopt;
+            return list[at++];
+        },
+        count, std::move(chiave))
+{
+}
+
+BatteryImport::BatteryImport(core::Connection battery, Records records, int count, QString chiave)
     : db(std::move(battery))
     , records(std::move(records))
     , count(count)
@@ -34,13 +46,23 @@ BatteryImport::BatteryImport(core::Connection battery, QStringList records, int 
     , insertStatement(db, insertRisposta)
     , release(db, QStringLiteral("RELEASE domanda"))
 {
-    // A commit in the rollback journal syncs the disk two or three times, far longer than the
-    // slice's inserts, and a phone's storage syncs slowly. The write-ahead log with NORMAL
-    // syncing commits without a sync and can lose, on a power cut, only the last slices of a
-    // battery that is not registered yet; the file is never left broken. The log is folded
-    // back once it holds 4000 pages (16 MB at most beside the file) and at the end.
-    db.executeScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
-                                    "PRAGMA wal_autocheckpoint = 4000;"));
+}
+
+// A commit in the rollback journal syncs the disk two or three times, far longer than the
+// slice's inserts, and a phone's storage syncs slowly. The write-ahead log with NORMAL syncing
+// commits without a sync and can lose, on a power cut, only the last slices of a battery that is
+// not registered yet; the file is never left broken. The log is folded back once it holds 4000
+// pages (16 MB at most beside the file) and at the end, unless the caller folds it back itself.
+// The switch writes to the disk, so it runs in the first step, where a full storage is told like
+// any other.
+void BatteryImport::startLog()
+{
+    if (logStarted)
+        return;
+    db.executeScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;")
+                     + (foldsBack ? QStringLiteral("PRAGMA wal_autocheckpoint = 4000;")
+                                  : QStringLiteral("PRAGMA wal_autocheckpoint = 0;")));
+    logStarted = true;
 }
 
 bool BatteryImport::handBackAt(int i) const
@@ -51,7 +73,12 @@ bool BatteryImport::handBackAt(int i) const
 BatteryImport::Stato BatteryImport::step()
 {
     try {
-        for (; next < records.size(); ++next) {
+        startLog();
+        for (;; ++next) {
+            if (!record)
+                record = records();
+            if (!record)
+                break; // no record at `next`: the body is over
             if (!handedBack && handBackAt(next)) {
                 handedBack = true;
                 commit();
@@ -60,22 +87,24 @@ BatteryImport::Stato BatteryImport::step()
             }
             handedBack = false;
             if (next < count)
-                insert(next);
+                insert(next, *record);
+            record.reset();
         }
         commit();
-        finish();
+        if (foldsBack)
+            finish();
         return Stato::Finita;
     } catch (const core::DbError &error) {
-        // Only a full storage gets this far: the slice goes, and the battery with it.
+        // Only a failing storage gets this far: the slice goes, and the battery with it.
         qCWarning(lcBanks).noquote() << error.message();
         rollback();
         return Stato::MemoriaPiena;
     }
 }
 
-void BatteryImport::insert(int i)
+void BatteryImport::insert(int i, const QString &text)
 {
-    const std::optional<wire::QuestionRecord> q = wire::readQuestion(records[i]);
+    const std::optional<wire::QuestionRecord> q = wire::readQuestion(text);
     if (!q) {
         logFailure(QStringLiteral("record %1 senza id o risposta corretta numerici").arg(i),
                    QStringLiteral("formato"));
@@ -92,7 +121,7 @@ void BatteryImport::insert(int i)
         release.run();
         ++inserted;
     } catch (const core::DbError &error) {
-        if (error.isFull())
+        if (error.isStorageFailure())
             throw;
         logFailure(error.message(), QString::number(error.code()));
         ++skipped;
@@ -117,7 +146,7 @@ void BatteryImport::begin()
     inTransaction = true;
 }
 
-// A full storage is thrown on; any other failure of the commit costs the slice.
+// A failing storage is thrown on; any other failure of the commit costs the slice.
 void BatteryImport::commit()
 {
     if (!inTransaction)
@@ -126,7 +155,7 @@ void BatteryImport::commit()
         db.execute(QStringLiteral("COMMIT"));
         inTransaction = false;
     } catch (const core::DbError &error) {
-        if (error.isFull())
+        if (error.isStorageFailure())
             throw;
         logFailure(error.message(), QString::number(error.code()));
         skipped += inserted - sliceStart;

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 // Imports the question records of a download body into a battery file, a slice of records per
 // frame, so the screen keeps drawing while thousands of questions go in. Each slice is one
@@ -20,13 +22,24 @@ public:
     enum class Stato {
         InCorso, // a slice went in and the bar moved: call step() again next frame
         Finita, // every record is in
-        MemoriaPiena, // the storage is full: the slice is rolled back, the battery is lost
+        MemoriaPiena, // the storage is full or failing: the slice is rolled back, the battery is
+                      // lost
     };
+
+    // Where the records come from: the next one each call, in order; std::nullopt after the
+    // last. They are asked for as the slices need them.
+    using Records = std::function<std::optional<QString>()>;
 
     // records: the records of the body; count: the question records it announces (records
     // 0 to count-1 are imported, later ones ignored). Answers 1 and 3 are stored scrambled
     // with chiave.
+    BatteryImport(core::Connection battery, Records records, int count, QString chiave);
     BatteryImport(core::Connection battery, QStringList records, int count, QString chiave);
+
+    // The caller folds the write-ahead log back itself, away from the frames (the pass does it
+    // on a worker connection): step() never checkpoints, and leaves the file in WAL mode at
+    // the end. Before the first step.
+    void foldBackElsewhere() { foldsBack = false; }
 
     // Imports up to the next hand-back point (every tenth record, and the count itself) and
     // sets the bar there.
@@ -39,20 +52,24 @@ public:
     core::Connection &battery() { return db; }
 
 private:
+    void startLog();
     bool handBackAt(int i) const;
-    void insert(int i);
+    void insert(int i, const QString &text);
     void begin();
     void commit();
     void rollback();
     void finish();
 
     core::Connection db;
-    QStringList records;
+    Records records;
+    std::optional<QString> record; // the record at `next`, read and not imported yet
+    bool foldsBack = true;
     int count;
     QString chiave;
     int next = 0;
     bool handedBack = false; // the frame was handed back at `next` already
     bool inTransaction = false;
+    bool logStarted = false;
     double bar = 0;
     int inserted = 0;
     int skipped = 0;

@@ -6,6 +6,7 @@
 #include "core/Names.h"
 #include "core/Preferences.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/DatabaseFiles.h"
 
 #include <QFile>
 
@@ -32,10 +33,20 @@ QList<core::SCARICATI> elencoBatterie(core::Connection &main)
         QStringLiteral("SELECT * from SCARICATI order by descrizione"));
 }
 
+bool batteriaElencata(core::Connection &main, const QString &id)
+{
+    return !main.query<core::SCARICATI>(
+                    QStringLiteral("SELECT id_concorso FROM SCARICATI WHERE id_concorso = ?"), id)
+                .isEmpty();
+}
+
 void rimuoviRegistrazione(core::Connection &main, const QString &id)
 {
+    // Both rows or neither: a subject row left alone would join a later battery of that name.
+    core::Transaction transaction(main);
     main.execute(QStringLiteral("DELETE FROM SCARICATI WHERE ID_CONCORSO =?  "), id);
     main.execute(QStringLiteral("DELETE FROM SCARICATI_MATERIE WHERE ID_CONCORSO =?  "), id);
+    transaction.commit();
 }
 
 std::optional<core::Connection> apriBatteria(const QString &id)
@@ -51,17 +62,11 @@ QString fileBatteria(const QString &id)
 
 bool eliminaFileBatteria(const QString &id)
 {
-    bool removed = true;
-    for (const QString &path :
-         { fileBatteria(id), fileBatteria(id) + QStringLiteral("-journal") }) {
-        QFile one(path);
-        if (one.exists() && !one.remove()) {
-            qCWarning(lcBanks).noquote()
-                << QStringLiteral("%1 cannot be deleted: %2").arg(path, one.errorString());
-            removed = false;
-        }
-    }
-    return removed;
+    QString error;
+    if (engine::removeDatabaseFiles(fileBatteria(id), &error))
+        return true;
+    qCWarning(lcBanks).noquote() << error;
+    return false;
 }
 
 CurrentBattery CurrentBattery::load()

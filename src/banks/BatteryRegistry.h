@@ -23,7 +23,9 @@ void registraMateria(core::Connection &main, const QString &id, const QString &i
                      const QString &idConcorsoReale, const QString &name);
 // Every battery, ordered by description in the database's text order.
 QList<core::SCARICATI> elencoBatterie(core::Connection &main);
-// The rows of a battery in both tables.
+// Whether SCARICATI lists the battery.
+bool batteriaElencata(core::Connection &main, const QString &id);
+// The rows of a battery in both tables, in one transaction.
 void rimuoviRegistrazione(core::Connection &main, const QString &id);
 
 // Opens a battery's file, creating it from the packaged template when it does not exist;
@@ -32,9 +34,9 @@ std::optional<core::Connection> apriBatteria(const QString &id);
 
 // The path of a battery's database file.
 QString fileBatteria(const QString &id);
-// Deletes a battery's file (a missing one is no error) together with the journal or log files
-// left beside it, which SQLite would otherwise play into a later file of the same name. False
-// when a file exists and cannot be removed.
+// Deletes a battery's file (a missing one is no error) together with its journal, its
+// write-ahead log and the log's index, which SQLite would otherwise play into a later file of
+// the same name. False, with a log line, when a file exists and cannot be removed.
 bool eliminaFileBatteria(const QString &id);
 
 // The current battery, as the plain preferences "Last_Id_Concorso" and "Last_Des_Concorso"

@@ -6,13 +6,20 @@
 #include "banks/Connectivity.h"
 #include "banks/DownloadBody.h"
 #include "banks/MainDatabase.h"
+#include "banks/NetworkErrors.h"
 #include "banks/ServerRequests.h"
 #include "banks/Texts.h"
 #include "core/Basedati.h"
 #include "core/GlobalGen.h"
 #include "core/Names.h"
 #include "engine/loop/ScopedSwitch.h"
+#include "engine/loop/Waits.h"
 #include "engine/services/Network.h"
+
+#include <chrono>
+#include <future>
+#include <memory>
+#include <sqlite3.h>
 
 namespace banks {
 
@@ -32,6 +39,46 @@ engine::Step inviaConRiprova(engine::Network &network, const core::Config &confi
     reply = network.postForm(indirizzoRiprova(config, form.address), form.fields, form.limits);
     co_await reply;
 }
+
+// Work that takes longer than a frame runs on a worker thread while the frames go on; the pass
+// awaits it as it awaits a request. (A pass ended early waits for the work when it goes.)
+template<class Work> engine::Step offTheFrame(Work work, std::invoke_result_t<Work> &result)
+{
+    std::future<std::invoke_result_t<Work>> job = std::async(std::launch::async, std::move(work));
+    const auto done
+        = [&job] { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    co_await engine::waitUntil(done);
+    result = job.get();
+}
+
+// Folds the import's write-ahead log into the battery file on a connection of the worker's own:
+// at the end, back to the rollback journal (the log folded, synced, removed); during the
+// import, as much of the log as no reader needs. False when the storage fails.
+bool foldBack(const QByteArray &file, bool atTheEnd)
+{
+    sqlite3 *db = nullptr;
+    bool done = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (done) {
+        sqlite3_busy_timeout(db, 2000);
+        done = sqlite3_exec(
+                   db, atTheEnd ? "PRAGMA journal_mode = DELETE" : "PRAGMA wal_checkpoint(PASSIVE)",
+                   nullptr, nullptr, nullptr)
+            == SQLITE_OK;
+    }
+    if (!done)
+        qCWarning(lcBanks).noquote() << QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close_v2(db);
+    return done;
+}
+
+// The import's records, taken from the body as it asks for them.
+struct BodyReading {
+    BodyRecords body;
+    std::optional<QString> operator()() { return body.next(); }
+};
+
+// The log is folded back every this many slices (about 2 MB of it), a slice per frame.
+constexpr int slicesPerFold = 50;
 
 } // namespace
 
@@ -53,6 +100,8 @@ engine::Step DownloadPass::run(DownloadRequest request)
     reachedEnd = false;
     const engine::ScopedSwitch awake([this](bool on) { screen.schermoAcceso(on); });
     qCInfo(lcBanks).noquote() << QStringLiteral("inizia elaborazione");
+    correnteIniziale = CurrentBattery::load();
+    partiDaFileNuovo(request.personale ? personalPrefix + request.nome : request.idConcorso);
 
     Esito esito = Esito::Prossima;
     if (request.personale) {
@@ -102,16 +151,24 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     co_await inviaConRiprova(network, config,
                              richiestaBatteria(config, tempIdConcorso, tempIdMateria), reply);
 
-    DownloadBody body;
-    if (!reply.failed())
-        body = leggiCorpo(reply.bytes(), tempIdConcorso);
+    // Decoding a large body takes longer than a frame: it is read on a worker thread, and its
+    // records are decoded later a slice at a time.
+    BodyRecords body;
+    if (!reply.failed()) {
+        // Named before the co_await: g++ 12 would release a capture written inside it twice.
+        auto read = [bytes = reply.bytes(), id = tempIdConcorso] { return apriCorpo(bytes, id); };
+        co_await offTheFrame(std::move(read), body);
+    }
+    const QString error = reply.error();
+    const int status = reply.statusCode();
+    reply = engine::Request(); // the body stays with the records only
     screen.mostra(QStringLiteral("Clessidra"), false);
     screen.mostra(QStringLiteral("Download"), false);
     screen.mostra(QStringLiteral("DownloadProgressBar"), true);
 
-    switch (esitoRisposta(reply.error(), body.count)) {
+    switch (esitoRisposta(error, body.count())) {
     case EsitoRisposta::RichiestaFallita:
-        screen.messaggio(texts::errore + reply.error());
+        screen.messaggio(texts::errore + networkErrorText(error, status));
         esito = Esito::Prossima;
         co_return;
     case EsitoRisposta::NonTrovato:
@@ -135,56 +192,138 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     }
 
     co_await engine::nextFrame();
-    BatteryImport import(std::move(*battery), body.records, body.count, config.ParolaQ);
+    std::unique_ptr<BatteryImport> import;
+    try {
+        import = std::make_unique<BatteryImport>(std::move(*battery),
+                                                 BatteryImport::Records(BodyReading { body }),
+                                                 body.count(), config.ParolaQ);
+        import->foldBackElsewhere();
+    } catch (const core::DbError &error) {
+        // The new file cannot take the import's statements: as if the copy had failed.
+        qCWarning(lcBanks).noquote() << error.message();
+        scartaBatteria(idBatteria,
+                       error.isStorageFailure() ? texts::memoriaPiena : texts::copiaNonRiuscita);
+        co_return;
+    }
+    body = BodyRecords(); // the import holds what it still needs
+    const QByteArray file = sqlite3_db_filename(import->battery().handle(), "main");
     BatteryImport::Stato stato;
-    while ((stato = import.step()) == BatteryImport::Stato::InCorso) {
-        screen.barra(import.progress());
+    std::future<bool> folding; // the log folded back on a worker while the slices go on
+    for (int slice = 1; (stato = import->step()) == BatteryImport::Stato::InCorso; ++slice) {
+        screen.barra(import->progress());
+        if (slice % slicesPerFold == 0
+            && (!folding.valid()
+                || folding.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
+            folding = std::async(std::launch::async, foldBack, file, false);
         co_await engine::nextFrame();
     }
-    if (stato == BatteryImport::Stato::MemoriaPiena) {
-        screen.attenzione(texts::memoriaPiena, texts::tipoLiberareSpazio);
-        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
-        import.battery().close();
-        // The subjects of a personal battery registered before the storage ran full go with
-        // the file, so no battery is listed without its file.
-        eliminaFileBatteria(idBatteria);
-        if (auto main = openMainDatabase()) {
-            try {
-                const CurrentBattery prima = CurrentBattery::load();
-                const CurrentBattery dopo = eliminaBatteria(*main, idBatteria, prima);
-                if (!(dopo == prima))
-                    screen.batteriaCorrente(dopo);
-                screen.ricostruisciElenco();
-            } catch (const core::DbError &error) {
-                qCWarning(lcBanks).noquote() << error.message();
-            }
-        }
+    if (folding.valid()) { // a fold that fails here leaves its pages to the last one
+        const auto settled = [&folding] {
+            return folding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        co_await engine::waitUntil(settled);
+    }
+    bool folded = false;
+    if (stato == BatteryImport::Stato::Finita) {
+        // The import's connection goes on the worker too: closing the last connection to the
+        // file folds the log back into it, and the last fold wants the file to itself.
+        auto foldAtTheEnd = [file, done = std::move(import)]() mutable {
+            done.reset();
+            return foldBack(file, true);
+        };
+        co_await offTheFrame(std::move(foldAtTheEnd), folded);
+    }
+    if (!folded) {
+        import.reset();
+        scartaBatteria(idBatteria, texts::memoriaPiena);
         co_return;
     }
 
     const CurrentBattery nuova { idBatteria, descrizione };
-    try {
-        std::optional<core::Connection> main = openMainDatabase();
-        if (!main)
-            throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
-        registraBatteria(*main, idBatteria, descrizione);
-        if (core::BatteriaPersonalizzata(idBatteria))
-            registraMateria(*main, idBatteria, tempIdMateria, tempIdConcorso, nomeMateria);
-    } catch (const core::DbError &error) {
-        // The battery cannot be listed: the pass ends here, its file left for a new attempt.
-        qCWarning(lcBanks).noquote() << error.message();
-        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+    if (!registra(nuova, nomeMateria)) {
+        import.reset();
+        scartaBatteria(idBatteria, registrazioneFallitaPerSpazio ? texts::memoriaPiena : QString());
         co_return;
     }
-    nuova.save();
     screen.batteriaCorrente(nuova);
     co_await engine::waitSeconds(0.5);
     screen.mostra(QStringLiteral("DownloadProgressBar"), false);
     screen.ricostruisciElenco();
-    import.battery().close();
     screen.suonoSuperato();
     qCInfo(lcBanks).noquote() << QStringLiteral("fine elaborazione");
     esito = Esito::Prossima;
+}
+
+// A file of this id that no listed battery owns is a leftover (of a kill, or of a failure that
+// could not clean up): the download starts from a fresh copy of the template instead.
+void DownloadPass::partiDaFileNuovo(const QString &idBatteria)
+{
+    std::optional<core::Connection> main = openMainDatabase();
+    if (!main)
+        return;
+    try {
+        if (!batteriaElencata(*main, idBatteria))
+            eliminaFileBatteria(idBatteria);
+    } catch (const core::DbError &error) {
+        qCWarning(lcBanks).noquote() << error.message();
+    }
+}
+
+// Lists the battery (and the subject of a personal one) and makes it current. False when the
+// main database or the preferences could not be written; registrazioneFallitaPerSpazio then
+// says whether the storage was full.
+bool DownloadPass::registra(const CurrentBattery &nuova, const QString &nomeMateria)
+{
+    registrazioneFallitaPerSpazio = false;
+    try {
+        std::optional<core::Connection> main = openMainDatabase();
+        if (!main)
+            throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
+        core::Transaction transaction(*main);
+        registraBatteria(*main, nuova.id, nuova.descrizione);
+        if (core::BatteriaPersonalizzata(nuova.id))
+            registraMateria(*main, nuova.id, tempIdMateria, tempIdConcorso, nomeMateria);
+        transaction.commit();
+    } catch (const core::DbError &error) {
+        qCWarning(lcBanks).noquote() << error.message();
+        registrazioneFallitaPerSpazio = error.isStorageFailure();
+        return false;
+    }
+    if (!nuova.save()) {
+        // The preference store writes nothing on a full disk and says only that it failed.
+        registrazioneFallitaPerSpazio = true;
+        return false;
+    }
+    return true;
+}
+
+// The battery of the pass cannot be kept: its file goes, and with it the rows of the subjects
+// of a personal battery registered before, so no battery is listed without its file and no file
+// is left unlisted. A current battery that was this one gives way to the one current when the
+// pass started, or to none. The message (none when empty) says why.
+void DownloadPass::scartaBatteria(const QString &idBatteria, const QString &messaggio)
+{
+    if (!messaggio.isEmpty())
+        screen.attenzione(messaggio, texts::tipoLiberareSpazio);
+    screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+    eliminaFileBatteria(idBatteria);
+    std::optional<core::Connection> main = openMainDatabase();
+    if (!main)
+        return;
+    try {
+        const CurrentBattery prima = CurrentBattery::load();
+        CurrentBattery dopo = eliminaBatteria(*main, idBatteria, prima);
+        if (prima.id == idBatteria && correnteIniziale.id != idBatteria
+            && batteriaElencata(*main, correnteIniziale.id)) {
+            correnteIniziale.save();
+            dopo = correnteIniziale;
+        }
+        if (!(dopo == prima))
+            screen.batteriaCorrente(dopo);
+        screen.ricostruisciElenco();
+    } catch (const core::DbError &error) {
+        qCWarning(lcBanks).noquote() << error.message();
+    }
 }
 
 engine::Step DownloadPass::segnala()

@@ -69,6 +69,9 @@ private:
     engine::Step unita(const QString &idBatteria, const QString &descrizione,
                        const QString &nomeMateria, Esito &esito);
     engine::Step segnala();
+    void partiDaFileNuovo(const QString &idBatteria);
+    bool registra(const CurrentBattery &nuova, const QString &nomeMateria);
+    void scartaBatteria(const QString &idBatteria, const QString &messaggio);
 
     engine::Network &network;
     const core::Config &config;
@@ -77,6 +80,8 @@ private:
     bool reachedEnd = false;
     QString tempIdConcorso;
     QString tempIdMateria;
+    CurrentBattery correnteIniziale; // when the pass started
+    bool registrazioneFallitaPerSpazio = false;
 };
 
 // The connectivity probe: a blocking GET of ProbeUrl that gives up within 3 s, true when the

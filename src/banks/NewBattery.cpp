@@ -62,7 +62,7 @@ void NewBattery::ApreMessageBat_Selez()
         return;
     }
     widget(window::kind).setActive(true);
-    menu.finestre().chiudi(window::list);
+    closeLater(window::list);
     menu.suona(menu.g().SuonoApreFinestra);
 }
 
@@ -75,12 +75,7 @@ void NewBattery::BackMessageBat_Selez()
 void NewBattery::ApreMessageBat_Ente()
 {
     widget(window::body).setActive(true);
-    // The kind dialog goes without its closing animation.
-    menu.start([](Widget selez, mainmenu::MenuMain &m) -> engine::Step {
-        co_await engine::waitSeconds(mainmenu::Finestre::attesaChiusura);
-        selez.setActive(false);
-        m.finestre().backKey().rearm();
-    }(widget(window::kind), menu));
+    closeLater(window::kind);
     menu.suona(menu.g().SuonoApreFinestra);
 }
 
@@ -276,6 +271,7 @@ void NewBattery::ScaricaConcorso()
         request.idConcorso = Temp_Id_Concorso;
         request.descrizione = Last_Des_Concorso;
     }
+    registrata = false;
     menu.start(pass->run(std::move(request)));
 }
 
@@ -292,7 +288,15 @@ void NewBattery::PremiPulsanteAvanti()
 
 void NewBattery::mostra(const QString &name, bool visibile)
 {
-    widget(name).setActive(visibile);
+    const Widget shown = widget(name);
+    if (name == QLatin1String("Clessidra")) {
+        // While the request waits the hourglass shades the screen behind the summary, not the
+        // summary itself: its download label and its guide button stay in sight and in reach.
+        if (!clessidraDepth)
+            clessidraDepth = shown.depth();
+        shown.setDepth(visibile ? widget(window::summary).depth() - 1 : *clessidraDepth);
+    }
+    shown.setActive(visibile);
 }
 
 void NewBattery::barra(double valore)
@@ -322,6 +326,7 @@ void NewBattery::schermoAcceso(bool sempre)
 
 void NewBattery::batteriaCorrente(const CurrentBattery &)
 {
+    registrata = true;
     menu.leggiBatteriaCorrente();
 }
 
@@ -338,6 +343,9 @@ void NewBattery::suonoSuperato()
 void NewBattery::unitaFinite()
 {
     Downloaded = true;
+    // The flow goes on the same way after a failed request; the caption says how it went.
+    widget(QStringLiteral("PulsanteAvanti"))
+        .setText(registrata ? texts::avantiScaricata : texts::avantiNonRiuscito);
     menu.hook(QStringLiteral("ResetSelezioneMateria"));
     widget(QStringLiteral("TxtNome")).setInputText(QStringLiteral("mia batteria quiz"), false);
 }

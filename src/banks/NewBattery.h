@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace banks {
 
@@ -69,6 +70,8 @@ private:
 
     core::Config config;
     std::unique_ptr<DownloadPass> pass;
+    bool registrata = false; // the pass running or ended registered a battery
+    std::optional<int> clessidraDepth; // the hourglass's own depth, above every window
 };
 
 } // namespace banks

@@ -27,6 +27,9 @@ inline const QString copiaNonRiuscita = QStringLiteral(
 inline const QString memoriaPiena = QStringLiteral(
     "Per scaricare la Batteria di Quiz è necessario liberare spazio sul dispositivo");
 inline const QString tipoLiberareSpazio = QStringLiteral("liberareS2");
+// The next-step button's caption after a pass: it tells whether a battery came in.
+inline const QString avantiScaricata = QStringLiteral("Fatto! Inizia a esercitarti");
+inline const QString avantiNonRiuscito = QStringLiteral("Download non riuscito");
 
 inline const QString tipoElimina = QStringLiteral("elimBat");
 inline const QString tipoElimina2 = QStringLiteral("elimBat2");

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 namespace core {
 
@@ -67,7 +66,8 @@ Basedati::Basedati(const QString &DatabaseName, const QString &DatabaseNameDest)
 }
 
 // Writes the template beside the target, carries the user's rows of the file it replaces
-// over into it, and renames it over the target: a crash leaves the old file or the new one.
+// over into it, and renames it over the target: a crash leaves the old file or the new one, and
+// a failure at any step (a full disk included) leaves the old file and nothing beside it.
 bool Basedati::provision(const QString &source, const QString &target, bool keepUserRows)
 {
     QFile in(source);
@@ -77,30 +77,19 @@ bool Basedati::provision(const QString &source, const QString &target, bool keep
     }
     const QByteArray bytes = in.readAll();
 
-    QTemporaryFile copy(target + QStringLiteral(".XXXXXX"));
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) {
+    engine::AsideFile copy(target);
+    if (!copy.isOpen() || !copy.write(bytes) || !copy.finishWriting()) {
         qCWarning(lcDb).noquote() << "Template copy" << target
                                   << "cannot be written:" << copy.errorString();
         return false;
     }
-    copy.close();
-    // A copy of a read-only packaged file would stay read-only.
-    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
-
-    if (keepUserRows && !carryUserRows(target, copy.fileName()))
+    if (keepUserRows && !carryUserRows(target, copy.path()))
         return false;
-    if (!engine::syncToDisk(copy.fileName())) {
-        qCWarning(lcDb).noquote() << "Template copy" << target << "cannot be written to disk";
-        return false;
-    }
-    QString error;
-    if (!engine::replaceFile(copy.fileName(), target, &error)) {
+    if (!copy.replaceTarget()) {
         qCWarning(lcDb).noquote() << "Template copy" << target
-                                  << "cannot replace the file:" << error;
+                                  << "cannot replace the file:" << copy.errorString();
         return false;
     }
-    copy.setAutoRemove(false); // renamed away
     return true;
 }
 

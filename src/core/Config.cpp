@@ -1,12 +1,12 @@
 #include "core/Config.h"
 
+#include "core/IniFile.h"
 #include "core/Logging.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSettings>
 #include <functional>
 #include <optional>
 
@@ -77,41 +77,39 @@ const QHash<QString, std::pair<Apply, const char *>> &keys()
         { QStringLiteral("VersioneDb"), { integer(&Config::VersioneDb), "an integer" } },
         { QStringLiteral("Volume"), { volume(&Config::Volume), "a number from 0 to 1" } },
         { QStringLiteral("LinkAndroid"), { text(&Config::LinkAndroid), "text" } },
+        { QStringLiteral("PushUrl"), { text(&Config::PushUrl), "text" } },
+        { QStringLiteral("PushTimeout"), { integer(&Config::PushTimeout), "an integer" } },
     };
     return table;
-}
-
-QString valueText(const QVariant &value)
-{
-    // QSettings splits an unquoted value at commas; the value meant is the whole line.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
-    return value.toString();
 }
 
 // Applies every key of file onto config; returns false when the file cannot be read.
 bool applyFile(Config &config, const QString &file)
 {
-    QSettings settings(file, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError) {
+    const IniFile ini = IniFile::read(file);
+    if (!ini.readable) {
         qCWarning(lcConfig).noquote()
-            << "Configuration file" << file << "is malformed; its values are ignored";
+            << "Configuration file" << file << "cannot be read; its values are ignored";
         return false;
     }
-    for (const QString &path : settings.allKeys()) {
-        const QString key = path.section(QLatin1Char('/'), -1);
-        const auto known = keys().constFind(key);
+    for (const IniFile::Problem &problem : ini.problems)
+        qCWarning(lcConfig).noquote()
+            << QStringLiteral("Configuration file %1, line %2: %3; the line is ignored")
+                   .arg(file)
+                   .arg(problem.line)
+                   .arg(problem.text);
+    for (const IniFile::Entry &entry : ini.entries) {
+        const auto known = keys().constFind(entry.key);
         if (known == keys().constEnd()) {
             qCWarning(lcConfig).noquote()
-                << "Configuration file" << file << "has the unknown key" << key;
+                << "Configuration file" << file << "has the unknown key" << entry.key;
             continue;
         }
-        const QString value = valueText(settings.value(path));
-        if (!known->first(config, value))
+        if (!known->first(config, entry.value))
             qCWarning(lcConfig).noquote()
                 << QStringLiteral("Configuration file %1: %2=\"%3\" is not %4; the "
                                   "packaged value is used")
-                       .arg(file, key, value, QLatin1String(known->second));
+                       .arg(file, entry.key, entry.value, QLatin1String(known->second));
     }
     return true;
 }

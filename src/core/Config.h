@@ -5,7 +5,8 @@
 namespace core {
 
 // The configuration supplied with the application: the packaged ":/config/boravia.ini",
-// overridden key by key by a user file (--config FILE). Keys may sit in any section.
+// overridden key by key by a user file (--config FILE), both read by IniFile (every value
+// exactly as written). Keys may sit in any section.
 struct Config {
     QString ServerHost;
     QString ParolaW; // full address of the download endpoint
@@ -20,6 +21,8 @@ struct Config {
     int VersioneDb = 0;
     float Volume = 0.0f;
     QString LinkAndroid;
+    QString PushUrl; // base address of the push channel ("" : no push messages)
+    int PushTimeout = 25; // seconds the server may hold a poll of the channel
 
     // The packaged values overridden by userFile ("" for none). A missing or unreadable user
     // file, an unknown key or a malformed value is logged and leaves the packaged value.

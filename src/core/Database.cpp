@@ -16,6 +16,11 @@ bool DbError::isFull() const
     return (resultCode & 0xff) == SQLITE_FULL;
 }
 
+bool DbError::isStorageFailure() const
+{
+    return isFull() || (resultCode & 0xff) == SQLITE_IOERR;
+}
+
 namespace {
 [[noreturn]] void fail(sqlite3 *db, int code, const QString &what)
 {
@@ -183,6 +188,25 @@ void Connection::executeScript(const QString &sql)
 void Connection::close()
 {
     db.reset();
+}
+
+Transaction::Transaction(Connection &connection)
+    : db(connection)
+{
+    db.executeScript(QStringLiteral("BEGIN"));
+}
+
+Transaction::~Transaction()
+{
+    // SQLite may have rolled a failed transaction back already; then there is nothing to end.
+    if (open && db.isOpen() && !sqlite3_get_autocommit(db.handle()))
+        sqlite3_exec(db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit()
+{
+    db.executeScript(QStringLiteral("COMMIT"));
+    open = false;
 }
 
 } // namespace core

@@ -24,6 +24,9 @@ public:
     int code() const { return resultCode; }
     // The storage is full (SQLITE_FULL), told apart from every other failure.
     bool isFull() const;
+    // The storage could not take a write: full, or an I/O error (a full disk can also show as
+    // one, e.g. when the write-ahead log's index cannot grow). Never the fault of a statement.
+    bool isStorageFailure() const;
     QString message() const { return QString::fromUtf8(what()); }
 
 private:
@@ -132,6 +135,21 @@ private:
         void operator()(sqlite3 *db) const;
     };
     std::unique_ptr<sqlite3, Closer> db;
+};
+
+// One transaction on a connection: BEGIN when made, COMMIT by commit(), ROLLBACK when it goes
+// without one (an exception on its way out), so either every statement in it lasts or none.
+class Transaction {
+public:
+    explicit Transaction(Connection &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+
+private:
+    Connection &db;
+    bool open = true;
 };
 
 template<class R> QList<R> Connection::queryWith(const QString &sql, const SqlValues &params)

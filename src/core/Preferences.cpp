@@ -2,7 +2,10 @@
 
 #include "core/Config.h"
 #include "core/GlobalGen.h"
+#include "core/Logging.h"
 #include "engine/storage/DataFolder.h"
+
+#include <cmath>
 
 namespace core {
 
@@ -34,34 +37,78 @@ QVariant nrDomandeQuiz()
     const GlobalGen *g = GlobalGen::instance();
     return g ? g->NrDomandeQuiz : GlobalGen::defaultNrDomandeQuiz;
 }
+
+// The highest template version is the one packaged now: a higher one never came with it.
+double versioneDb()
+{
+    const GlobalGen *g = GlobalGen::instance();
+    return g ? g->VersioneDb : Config::current().VersioneDb;
+}
+
+const PrefRange flag { 0, 1 };
+const PrefRange count { 0 };
 } // namespace
 
+bool PrefRange::contains(double value) const
+{
+    if (!std::isfinite(value))
+        return false;
+    if (value == 0 && !zeroAllowed)
+        return false;
+    return value >= minimum && value <= (highest ? highest() : maximum);
+}
+
+QString PrefRange::text() const
+{
+    const auto bound = [](double v) {
+        return std::abs(v) >= std::numeric_limits<float>::max() ? QStringLiteral("…")
+                                                                : QString::number(v);
+    };
+    return bound(minimum) + QStringLiteral("..") + bound(highest ? highest() : maximum)
+        + (zeroAllowed ? QString() : QStringLiteral(" but 0"));
+}
+
 namespace Pref {
-const PrefKey SuonoON { "SuonoON", Store::Plain, Type::Bool, false, constant<1> };
-const PrefKey PuntiQuiz { "PuntiQuiz", Store::Plain, Type::Float, false, puntiQuiz };
-const PrefKey DomandeQuiz { "DomandeQuiz", Store::Plain, Type::Int, false, domandeQuiz };
-const PrefKey TempoQuiz { "TempoQuiz", Store::Plain, Type::Int, false, constant<60> };
+const PrefKey SuonoON { "SuonoON", Store::Plain, Type::Bool, false, constant<1>, flag };
+// The settings accept any number but 0, up to 10.
+const PrefKey PuntiQuiz { "PuntiQuiz", Store::Plain,
+                          Type::Float, false,
+                          puntiQuiz,   { -std::numeric_limits<float>::max(), 10, false } };
+// The settings accept 10 to 300; a smaller battery lowers the exam to its own size.
+const PrefKey DomandeQuiz {
+    "DomandeQuiz", Store::Plain, Type::Int, false, domandeQuiz, { 1, 300 }
+};
+const PrefKey TempoQuiz { "TempoQuiz", Store::Plain, Type::Int, false, constant<60>, { 1, 600 } };
 const PrefKey Last_Id_Concorso { "Last_Id_Concorso", Store::Plain, Type::String, false, empty };
 const PrefKey Last_Des_Concorso { "Last_Des_Concorso", Store::Plain, Type::String, false, empty };
-const PrefKey LastDbVer { "LastDbVer", Store::Plain, Type::Int, false, constant<0> };
-const PrefKey EscGiaFatEsa { "EscGiaFatEsa", Store::Plain, Type::Bool, false, constant<0> };
+const PrefKey LastDbVer { "LastDbVer", Store::Plain, Type::Int,
+                          false,       constant<0>,  { 0, 0, true, versioneDb } };
+const PrefKey EscGiaFatEsa { "EscGiaFatEsa", Store::Plain, Type::Bool, false, constant<0>, flag };
 // Written, never read: 0 stands for its missing default.
-const PrefKey EscGiaFat { "EscGiaFat", Store::Plain, Type::Bool, false, constant<0> };
+const PrefKey EscGiaFat { "EscGiaFat", Store::Plain, Type::Bool, false, constant<0>, flag };
 const PrefKey MostraStatInElenco { "MostraStatInElenco", Store::Plain, Type::Bool, false,
-                                   constant<0> };
-const PrefKey CurTe { "CurTe", Store::Plain, Type::Int, false, constant<2> };
+                                   constant<0>,          flag };
+const PrefKey CurTe { "CurTe", Store::Plain, Type::Int,
+                      false,   constant<2>,  { 0, double(Temi::Metal_White) } };
 const PrefKey MessaggioBlocco { "MessaggioBlocco", Store::Plain, Type::String, false, empty };
-const PrefKey RecLight { "RecLight", Store::Plain, Type::Bool, false, constant<1> };
-const PrefKey ContRichiestaFb { "ContRichiestaFb", Store::Plain, Type::Int, false, constant<0> };
+const PrefKey RecLight { "RecLight", Store::Plain, Type::Bool, false, constant<1>, flag };
+const PrefKey ContRichiestaFb { "ContRichiestaFb", Store::Plain, Type::Int, false,
+                                constant<0>,       count };
 const PrefKey SimulazioniEseguite { "SimulazioniEseguite", Store::Plain, Type::Int, true,
-                                    constant<0> };
-const PrefKey SchedeEsame { "SchedeEsame", Store::Plain, Type::Int, true, constant<0> };
-const PrefKey SchedePro { "SchedePro", Store::Plain, Type::Int, true, constant<0> };
-const PrefKey RstStatEff { "RstStatEff", Store::Plain, Type::Int, true, constant<0> };
-const PrefKey MigliorPunteggio { "MigliorPunteggio", Store::Protected, Type::Int, false,
-                                 nrDomandeQuiz };
-const PrefKey MigliorPunteggioVolte { "MigliorPunteggioVolte", Store::Protected, Type::Int, false,
-                                      constant<0> };
+                                    constant<0>,           count };
+const PrefKey SchedeEsame { "SchedeEsame", Store::Plain, Type::Int, true, constant<0>, count };
+const PrefKey SchedePro { "SchedePro", Store::Plain, Type::Int, true, constant<0>, count };
+const PrefKey RstStatEff { "RstStatEff", Store::Plain, Type::Int, true, constant<0>, flag };
+const PrefKey MigliorPunteggio { "MigliorPunteggio", Store::Protected,
+                                 Type::Int,          false,
+                                 nrDomandeQuiz,      count };
+const PrefKey MigliorPunteggioVolte {
+    "MigliorPunteggioVolte", Store::Protected, Type::Int, false, constant<0>, count
+};
+const PrefKey Language { "Language", Store::Plain, Type::String, false, empty };
+const PrefKey TokenPushMessage { "TokenPushMessage", Store::Plain, Type::String, false, empty };
+const PrefKey LastPushMessage { "LastPushMessage", Store::Plain, Type::Int, false,
+                                constant<0>,       count };
 
 const QList<const PrefKey *> &all()
 {
@@ -86,6 +133,9 @@ const QList<const PrefKey *> &all()
         &RstStatEff,
         &MigliorPunteggio,
         &MigliorPunteggioVolte,
+        &Language,
+        &TokenPushMessage,
+        &LastPushMessage,
     };
     return keys;
 }
@@ -93,23 +143,38 @@ const QList<const PrefKey *> &all()
 
 engine::PlainStore Preferenze::plain()
 {
-    return engine::PlainStore(engine::DataFolder::filePath(QStringLiteral("preferences.json")));
+    return engine::PlainStore(engine::DataFolder::filePath(plainPreferencesFile));
 }
 
 engine::ProtectedStore Preferenze::protetto()
 {
-    return engine::ProtectedStore(
-        engine::DataFolder::filePath(QStringLiteral("protected-preferences.json")),
-        Config::current().ProtectedStoreKey.toUtf8());
+    return engine::ProtectedStore(engine::DataFolder::filePath(protectedPreferencesFile),
+                                  Config::current().ProtectedStoreKey.toUtf8());
 }
 
 namespace {
+// A stored value outside the key's range reads as the default.
+template<class T> T checked(const PrefKey &key, const QString &id, T value, T fallback)
+{
+    if (key.range.contains(double(value)))
+        return value;
+    qCWarning(lcState).noquote() << QStringLiteral(
+                                        "Preference \"%1\" holds %2, outside %3; it reads as %4")
+                                        .arg(key.name(id))
+                                        .arg(value)
+                                        .arg(key.range.text())
+                                        .arg(fallback);
+    return fallback;
+}
+
 // Integers and booleans share the integer entries of both stores.
 int readInteger(const PrefKey &key, const QString &id)
 {
     const int fallback = key.defaultValue().toInt();
-    return key.store == Store::Plain ? Preferenze::plain().getInt(key.name(id), fallback)
-                                     : Preferenze::protetto().getInt(key.name(id), fallback);
+    const int value = key.store == Store::Plain
+        ? Preferenze::plain().getInt(key.name(id), fallback)
+        : Preferenze::protetto().getInt(key.name(id), fallback);
+    return checked(key, id, value, fallback);
 }
 bool writeInteger(const PrefKey &key, int value, const QString &id)
 {
@@ -127,15 +192,17 @@ int Preferenze::getInt(const PrefKey &key, const QString &batteryId)
 bool Preferenze::getBool(const PrefKey &key, const QString &batteryId)
 {
     Q_ASSERT(key.type == Type::Bool);
-    return readInteger(key, batteryId) != 0;
+    return readInteger(key, batteryId) == 1;
 }
 
 float Preferenze::getFloat(const PrefKey &key, const QString &batteryId)
 {
     Q_ASSERT(key.type == Type::Float);
     const float fallback = key.defaultValue().toFloat();
-    return key.store == Store::Plain ? plain().getFloat(key.name(batteryId), fallback)
-                                     : protetto().getFloat(key.name(batteryId), fallback);
+    const float value = key.store == Store::Plain
+        ? plain().getFloat(key.name(batteryId), fallback)
+        : protetto().getFloat(key.name(batteryId), fallback);
+    return checked(key, batteryId, value, fallback);
 }
 
 QString Preferenze::getString(const PrefKey &key, const QString &batteryId)

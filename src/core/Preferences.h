@@ -6,12 +6,31 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <limits>
 
 namespace core {
 
-// The catalogue of every preference the application stores: key text, store, type and the
-// default a key reads as before it is written. A per-battery key is its text followed
-// directly by the battery id. Booleans are stored as the integers 1 and 0.
+// The files of the two stores, in the data folder.
+inline const QString plainPreferencesFile = QStringLiteral("preferences.json");
+inline const QString protectedPreferencesFile = QStringLiteral("protected-preferences.json");
+
+// The values a numeric key may hold, bounds included. A float outside the finite numbers is
+// never valid.
+struct PrefRange {
+    double minimum = -std::numeric_limits<double>::max();
+    double maximum = std::numeric_limits<double>::max();
+    bool zeroAllowed = true;
+    double (*highest)() = nullptr; // instead of maximum, when it is a field of the state
+
+    bool contains(double value) const;
+    QString text() const; // "1..300", for the log
+};
+
+// The catalogue of every preference the application stores: key text, store, type, the
+// default a key reads as before it is written, and the range of its values: a stored value
+// outside it (edited, damaged, written by another version) reads as the default, with a log
+// line. A per-battery key is its text followed directly by the battery id. Booleans are stored
+// as the integers 1 and 0, their only valid values.
 struct PrefKey {
     enum class Store { Plain, Protected };
     enum class Type { Int, Bool, Float, String };
@@ -21,6 +40,7 @@ struct PrefKey {
     Type type;
     bool perBattery;
     QVariant (*defaultValue)(); // some defaults are fields of the application state
+    PrefRange range = {};
 
     QString name(const QString &batteryId = {}) const
     {
@@ -49,6 +69,9 @@ extern const PrefKey SchedePro; // + battery id
 extern const PrefKey RstStatEff; // + battery id
 extern const PrefKey MigliorPunteggio; // protected
 extern const PrefKey MigliorPunteggioVolte; // protected
+extern const PrefKey Language; // the interface language chosen in the settings
+extern const PrefKey TokenPushMessage; // this installation's token on the push channel
+extern const PrefKey LastPushMessage; // number of the last push message handed to the screen
 
 // Every key above, in this order.
 const QList<const PrefKey *> &all();

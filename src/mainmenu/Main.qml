@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick as Q
 import Boravia.Ui
 import Boravia.Presentation
 import Boravia.Banks
@@ -89,28 +90,35 @@ Node {
     }
 
     Node { objectName: "ScriptPrincipali" }
+    // Layouts are made for 9:16: the camera keeps that width on taller screens.
+    AdattaCameraSuDispositivo { }
 
+    // The logo, as large as the room between the dashboard's tab and the current battery allows.
     Texture {
         objectName: "LogoMain"
-        width: 196; height: 101
+        width: riquadro.width
+        height: Math.max(0, Math.min(101, riquadro.y - Theme.spaceS - Theme.topBarHeight))
         anchors.horizontalCenter: parent.horizontalCenter
-        y: scena.height / 2 - 310
+        y: riquadro.y - Theme.spaceS - height
         source: "Img/Splash/Logo"
         keepAspect: true
     }
 
-    // The current battery.
+    // The current battery, just above the panel: it grows upwards with the battery's title, so
+    // the whole title (its year included) stays readable.
     Sprite {
+        id: riquadro
         objectName: "RiquadroBatteria"
-        width: Math.min(scena.width - 36, 352); height: 66
+        width: panel.width
+        height: batteria.y + Math.max(batteria.height, nessuna.height) + Theme.spaceS
         anchors.horizontalCenter: parent.horizontalCenter
-        y: scena.height / 2 - 212
+        y: panel.y - Theme.spaceS - height
         radius: 18
         color: Theme.glass
         borderColor: Theme.glassEdge
         borderWidth: 1
         Label {
-            x: 18; y: 8; width: parent.width - 36; height: 18
+            x: Theme.spaceL; y: Theme.spaceS; width: parent.width - 2 * Theme.spaceL; height: 18
             fontSize: Theme.fontCaption
             bold: true
             wrap: false
@@ -120,16 +128,16 @@ Node {
         Label {
             id: batteria
             objectName: "LabelBatteriaSelezionata"
-            // Full titles are long: two lines, so the whole name stays readable.
-            x: 18; y: 26; width: parent.width - 36; height: 36
+            x: Theme.spaceL; y: 26; width: parent.width - 2 * Theme.spaceL; height: contentHeight
             fontSize: Theme.fontNote
             bold: true
             wrap: true
             color: Theme.onDark
         }
         Label {
+            id: nessuna
             objectName: "NessunaBatteria"
-            x: 18; y: 28; width: parent.width - 36; height: 30
+            x: Theme.spaceL; y: 26; width: parent.width - 2 * Theme.spaceL; height: 30
             fontSize: Theme.fontBody
             wrap: false
             color: Theme.onDarkWarm
@@ -138,11 +146,13 @@ Node {
         }
     }
 
-    // The main panel, centred on the screen.
+    // The main panel, centred on the screen, its four big buttons in two columns.
     Window {
         id: panel
         objectName: "WindowPanel"
-        width: 352; height: 272
+        readonly property real colonna: (width - 3 * Theme.spaceM) / 2
+        width: Math.min(scena.width - 2 * Theme.spaceL, Theme.contentMaxWidth)
+        height: 2 * 120 + 3 * Theme.spaceM
         x: (scena.width - width) / 2; y: (scena.height - height) / 2
         BorderImage {
             width: panel.width * 2; height: panel.height * 2
@@ -154,30 +164,30 @@ Node {
         }
         BigButton {
             objectName: "button5"; action: "Quiz"
-            x: 12; y: 12
+            x: Theme.spaceM; y: Theme.spaceM; width: panel.colonna
             caption: "Quiz"; icon: "Img/Icone/quiz"
         }
         BigButton {
             objectName: "button6"; action: "ApreBatterie"
-            x: 180; y: 12
+            x: 2 * Theme.spaceM + panel.colonna; y: Theme.spaceM; width: panel.colonna
             caption: "Batterie"; icon: "Img/Icone/batterie"
         }
         BigButton {
             objectName: "button7"; action: "ApreStatistica"
-            x: 12; y: 140
+            x: Theme.spaceM; y: 2 * Theme.spaceM + 120; width: panel.colonna
             caption: "Statistiche"; icon: "Img/Icone/statistiche"
         }
         BigButton {
             objectName: "button8"; action: "Setup"
-            x: 180; y: 140
+            x: 2 * Theme.spaceM + panel.colonna; y: 2 * Theme.spaceM + 120; width: panel.colonna
             caption: "Impostazioni"; icon: "Img/Icone/impostazioni"
         }
     }
 
-    // The bottom bar.
+    // The bottom bar, below the panel.
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: scena.height / 2 + 176
+        y: panel.y + panel.height + 40
         spacing: 12
         RoundButton { action: "HelpBatteria"; buttonName: "HelpBatteria"; icon: "Img/Icone/aiuto"; caption: "Aiuto" }
         RoundButton { action: "Messaggio"; buttonName: "Messaggio"; icon: "Img/Icone/messaggio"; caption: "Scrivici" }
@@ -185,8 +195,42 @@ Node {
         RoundButton { action: "Back"; buttonName: "Back"; icon: "Img/Icone/esci"; caption: "Esci" }
     }
 
-    // The dashboard panel: at rest it is pulled up, its gauges above the screen and only the
-    // footer's tab showing at the top; pulled down it covers the top of the screen.
+    // A counter of the dashboard: the figure (the widget the controller fills) over its caption.
+    component Contatore: Node {
+        id: contatore
+        property alias valueName: cifra.objectName
+        property alias caption: didascaliaContatore.text
+        height: 44
+        Sprite {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.glassFaint
+            borderColor: Theme.glassLine
+            borderWidth: 1
+        }
+        Label {
+            id: cifra
+            x: Theme.spaceXS; y: 3; width: contatore.width - 2 * Theme.spaceXS; height: 22
+            alignment: Label.Center
+            fontSize: Theme.fontEmphasis
+            bold: true
+            wrap: false
+            color: Theme.onDark
+            text: "0"
+        }
+        Label {
+            id: didascaliaContatore
+            x: Theme.spaceXS; y: 25; width: contatore.width - 2 * Theme.spaceXS; height: 16
+            alignment: Label.Center
+            fontSize: Theme.fontCaption
+            bold: true
+            wrap: false
+            color: Theme.onDarkMuted
+        }
+    }
+
+    // The dashboard panel: at rest it is pulled up, the dashboard above the screen and only the
+    // footer's tab showing at the top; pulled down it covers the top 343 pixels of the screen.
     Node {
         id: scorrevole
         objectName: "PanelloScorrevole"
@@ -194,112 +238,224 @@ Node {
         Node {
             id: cruscotto
             objectName: "Cruscotto"
+            readonly property real larghezza: Math.min(scena.width - 2 * Theme.spaceL, Theme.contentMaxWidth)
+            readonly property real margine: (width - larghezza) / 2
+            // At rest it waits above the screen.
+            readonly property bool beyondScreen: true
             y: -height
-            width: scena.width; height: 430
+            width: scena.width; height: 343
             Texture {
                 objectName: "sfondo4"
                 anchors.fill: parent
                 source: "Img/Sfondi/Leather"
             }
+            // Taps on the dashboard stay on it.
             Sprite {
                 anchors.fill: parent
                 color: Theme.glassDeep
+                catchesTouches: true
             }
             Sprite {
                 y: parent.height - 2; width: parent.width; height: 2
                 color: Theme.glassEdge
             }
+            // Its shadow on the screen below.
+            Sprite {
+                y: parent.height; width: parent.width; height: 14
+                color: Theme.veil
+                gradientTo: Theme.transparent
+            }
             Label {
-                x: 24; y: 22; width: parent.width - 48; height: 34
-                fontSize: Theme.fontHeading
+                x: cruscotto.margine; y: 10; width: cruscotto.larghezza - 140; height: 28
+                fontSize: Theme.fontSubtitle
                 bold: true
                 wrap: false
                 color: Theme.onDark
                 text: "Il tuo andamento"
             }
-            Label {
-                x: 24; y: 54; width: parent.width - 48; height: 22
-                fontSize: Theme.fontNote
-                wrap: false
-                color: Theme.onDarkSoft
-                text: "Come procede lo studio della batteria selezionata"
-            }
-            Texture {
-                objectName: "Quadrante"
-                width: 210; height: 119
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 92
-                source: "Img/Cruscotto/quadrante"
-                Texture {
-                    objectName: "LancettaTac"
-                    width: 16.8; height: 84
-                    x: 105 - width / 2; y: 106.4 - height
-                    transformOrigin: Item.Bottom
-                    keepAspect: true
-                }
-            }
-            Label {
-                x: 0; y: 216; width: parent.width; height: 24
-                alignment: Label.Center
+            Button {
+                objectName: "HelpCruscotto"
+                action: "Help"
+                x: cruscotto.margine + cruscotto.larghezza - 132; y: 9; width: 30; height: 30
+                shape: Sprite.Ellipse
+                color: Theme.glassLight
+                borderColor: Theme.glassButtonEdge
+                borderWidth: 1
+                text: "?"
                 fontSize: Theme.fontBody
-                bold: true
-                wrap: false
-                color: Theme.highlight
-                text: "Preparazione"
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 254
-                spacing: 14
-                Node {
-                    objectName: "GaugeSinistro"
-                    width: 108; height: 96
-                    Texture {
-                        width: 108; height: 60
-                        source: "Img/Cruscotto/quadrante_piccolo"
-                        Texture {
-                            objectName: "LancettaTac2"
-                            width: 8.4; height: 42
-                            x: 54 - width / 2; y: 53.4 - height
-                            transformOrigin: Item.Bottom
-                            keepAspect: true
-                        }
-                    }
-                    Label { objectName: "textLeftTacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: Theme.fontNote; color: Theme.hairline; text: "Esatte" }
-                }
-                Node {
-                    objectName: "GaugeDestro"
-                    width: 108; height: 96
-                    Texture { width: 108; height: 60; source: "Img/Cruscotto/quadrante_piccolo" }
-                    Label { objectName: "textRightTacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: Theme.fontNote; color: Theme.hairline; text: "Ripasso" }
-                }
-                Node {
-                    objectName: "GaugeDestro2"
-                    width: 108; height: 96
-                    Texture { width: 108; height: 60; source: "Img/Cruscotto/quadrante_piccolo" }
-                    Label { objectName: "textRight2TacAv"; y: 64; width: 108; height: 30; alignment: Label.Center; fontSize: Theme.fontNote; color: Theme.hairline; text: "Esami" }
-                }
             }
             Button {
+                objectName: "ChiudeCruscotto"
                 action: "ScuolaGuidaEsci"
-                width: 150; height: 40
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 370
-                radius: 20
+                x: cruscotto.margine + cruscotto.larghezza - 94; y: 9; width: 94; height: 30
+                radius: 15
                 color: Theme.glassLight
                 borderColor: Theme.glassButtonEdge
                 borderWidth: 1
                 text: "Chiudi ▴"
-                fontSize: Theme.fontBodyLarge
+                fontSize: Theme.fontNote
+            }
+
+            // The two gauges: the level and the questions answered.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 46
+                spacing: 28
+                Texture {
+                    objectName: "Quadrante"
+                    width: 150; height: 150
+                    source: "Img/Cruscotto/quadrante"
+                    // The holder turns the needle so that -90 degrees points at the value 0.
+                    Q.Item {
+                        x: 75; y: 75
+                        rotation: 138.5
+                        Texture {
+                            objectName: "LancettaTac"
+                            width: 10.2; height: 51
+                            x: -width / 2; y: -height
+                            transformOrigin: Q.Item.Bottom
+                            keepAspect: true
+                        }
+                    }
+                    Label {
+                        objectName: "LivelloTac"
+                        x: 45; y: 88; width: 60; height: 34
+                        alignment: Label.Center
+                        fontSize: Theme.fontDisplay
+                        bold: true
+                        wrap: false
+                        color: Theme.danger
+                        text: "0"
+                    }
+                    Label {
+                        x: 35; y: 119; width: 80; height: 16
+                        alignment: Label.Center
+                        fontSize: Theme.fontCaption
+                        bold: true
+                        wrap: false
+                        color: Theme.highlight
+                        text: "LIVELLO"
+                    }
+                }
+                Node {
+                    width: 120; height: 150
+                    Texture {
+                        objectName: "QuadranteFatti"
+                        width: 120; height: 120
+                        source: "Img/Cruscotto/quadrante_piccolo"
+                        Q.Item {
+                            x: 60; y: 60
+                            rotation: 138.5
+                            Texture {
+                                objectName: "LancettaTac2"
+                                width: 8.1; height: 40.4
+                                x: -width / 2; y: -height
+                                transformOrigin: Q.Item.Bottom
+                                keepAspect: true
+                            }
+                        }
+                        Label {
+                            objectName: "textQuizFatti"
+                            x: 25; y: 88; width: 70; height: 20
+                            alignment: Label.Center
+                            fontSize: Theme.fontBody
+                            bold: true
+                            wrap: false
+                            color: Theme.onDark
+                            text: "0"
+                        }
+                    }
+                    Label {
+                        x: 0; y: 124; width: 120; height: 18
+                        alignment: Label.Center
+                        fontSize: Theme.fontCaption
+                        bold: true
+                        wrap: false
+                        color: Theme.highlight
+                        text: "QUIZ FATTI"
+                    }
+                }
+            }
+
+            // The counters: by mastery state, then the wrong ones, the exams and their score.
+            Node {
+                id: contatori
+                readonly property real colonna: (width - 2 * Theme.spaceS) / 3
+                readonly property real passo: colonna + Theme.spaceS
+                x: cruscotto.margine; y: 204; width: cruscotto.larghezza; height: 96
+                Contatore { width: contatori.colonna; valueName: "textRightTac"; caption: "ESATTI" }
+                Contatore {
+                    x: contatori.passo; width: contatori.colonna
+                    valueName: "textLeftTac"; caption: "CONFERMATI"
+                }
+                Contatore {
+                    x: 2 * contatori.passo; width: contatori.colonna
+                    valueName: "SchedeTac"; caption: "RICONFERMATI"
+                }
+                Contatore {
+                    objectName: "RiquadroErrati"
+                    y: 52; width: contatori.colonna
+                    valueName: "textRightTacAv"; caption: "ERRATI"
+                    active: false
+                }
+                Contatore {
+                    x: contatori.passo; y: 52; width: contatori.colonna
+                    valueName: "MediaTac"; caption: "SIMULAZIONI"
+                }
+                Contatore {
+                    objectName: "RiquadroMedia"
+                    x: 2 * contatori.passo; y: 52; width: contatori.colonna
+                    valueName: "textLeftTacAv"; caption: "MEDIA PUNTI"
+                    active: false
+                }
+            }
+
+            // The right answers among those given, as a figure and a bar.
+            Node {
+                objectName: "RiquadroPercentuale"
+                x: cruscotto.margine; y: 306; width: cruscotto.larghezza; height: 30
+                active: false
+                Label {
+                    x: 0; y: 0; width: parent.width - 60; height: 18
+                    fontSize: Theme.fontCaption
+                    bold: true
+                    wrap: false
+                    color: Theme.onDarkMuted
+                    text: "ESATTE SUI QUIZ FATTI"
+                }
+                Label {
+                    objectName: "textRight2TacAv"
+                    x: 0; y: 0; width: parent.width; height: 18
+                    alignment: Label.Right
+                    fontSize: Theme.fontNote
+                    bold: true
+                    wrap: false
+                    color: Theme.onDark
+                    text: "0%"
+                    // Child 0: the bar, filled to the same share.
+                    Sprite {
+                        y: 21; width: parent.width; height: 8
+                        radius: 4
+                        color: Theme.success
+                        fillMethod: Sprite.Horizontal
+                        fillAmount: 0
+                    }
+                    Sprite {
+                        z: -1
+                        y: 21; width: parent.width; height: 8
+                        radius: 4
+                        color: Theme.glassLight
+                    }
+                }
             }
         }
-        // The footer: the tab that pulls the dashboard down.
+        // The footer: the tab that pulls the dashboard down, hidden while it is down.
         Node {
             objectName: "Piede"
             width: scena.width; height: 36
             Button {
                 objectName: "ApreCruscotto"
-                action: "ApreCruscotto"
+                action: "ScorreInBasso"
                 width: 150; height: 30
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 6
@@ -307,7 +463,7 @@ Node {
                 color: Theme.glassPanel
                 borderColor: Theme.glassEdgeStrong
                 borderWidth: 1
-                text: "Cruscotto"
+                text: "Cruscotto ▾"
                 fontSize: Theme.fontBody
             }
         }
@@ -326,17 +482,17 @@ Node {
     MessageBat_Selez { }
     MessageSetup { }
 
-    // The message box.
+    // The message box: as tall as its text needs, up to the screen; a longer text scrolls. OK
+    // and Annulla stand in the footer, whose centre is the box's.
     Window {
         id: box
         objectName: "MessageBox"
-        width: Math.min(scena.width - 48, 340); height: 270
+        readonly property real piede: 86
+        width: Math.min(scena.width - 2 * Theme.screenMargin, Theme.boxMaxWidth)
+        height: testoBox.y + testoBox.height + piede
         x: (scena.width - width) / 2; y: (scena.height - height) / 2
-        Sprite {
-            x: -box.x - 400; y: -box.y - 400
-            width: scena.width + 800; height: scena.height + 800
-            color: Theme.scrim
-            catchesTouches: true
+        Cover {
+            active: !box.covered
         }
         Sprite {
             objectName: "Windows"
@@ -345,48 +501,69 @@ Node {
             shadow: true
             color: Theme.surface
         }
+        // A long title ("Applicazione aggiornata all'ultima versione") takes a second line.
         Label {
+            id: titoloBox
             objectName: "MessageTitoloBoxText"
-            x: 20; y: 16; width: box.width - 40; height: 32
+            x: 20; y: 16; width: box.width - 40; height: Math.max(32, contentHeight)
             alignment: Label.Center
             fontSize: Theme.fontSubtitle
             bold: true
-            wrap: false
             color: Theme.ink
             text: "Boravia"
         }
-        Label {
-            objectName: "MessageBoxText"
-            x: 22; y: 54; width: box.width - 44; height: box.height - 130
-            alignment: Label.Center
-            fontSize: Theme.fontBodyLarge
-            color: Theme.inkDark
+        ScrollView {
+            id: testoBox
+            objectName: "ScrollMessageBox"
+            x: Theme.windowMargin; y: titoloBox.y + titoloBox.height + 8
+            width: box.width - 2 * Theme.windowMargin
+            height: Math.max(48, Math.min(testo.contentHeight,
+                                          scena.height - 2 * Theme.screenMargin - y - box.piede))
+            scrollBar: barraBox
+            Label {
+                id: testo
+                objectName: "MessageBoxText"
+                width: testoBox.width; height: Math.max(contentHeight, testoBox.height)
+                alignment: Label.Center
+                fontSize: Theme.fontBodyLarge
+                color: Theme.inkDark
+            }
         }
-        Toggle {
-            objectName: "chkNonMostreP"
-            x: 22; y: box.height - 100; width: box.width - 44; height: 28
-            text: "Non mostrare più"
-            fontSize: Theme.fontNote
+        ScrollBar {
+            id: barraBox
+            objectName: "BarraMessageBox"
+            x: box.width - Theme.windowMargin / 2 - 3; y: testoBox.y
+            width: 5; height: testoBox.height
         }
-        Button {
-            objectName: "ButtonOk"
-            action: "MessaggioOk"
-            width: 110; height: 46
-            x: (box.width - width) / 2; y: box.height - 66
-            radius: 23
-            color: Theme.inkDark
-            text: "OK"
-            fontSize: Theme.fontEmphasis
-        }
-        Button {
-            objectName: "ButtonAnnulla"
-            action: "MessaggioAnnulla"
-            width: 110; height: 46
-            x: box.width / 2 + 62 - width / 2; y: box.height - 66
-            radius: 23
-            color: Theme.inkMuted
-            text: "Annulla"
-            fontSize: Theme.fontEmphasis
+        Node {
+            objectName: "PiedeMessageBox"
+            y: box.height - box.piede; width: box.width; height: box.piede
+            Toggle {
+                objectName: "chkNonMostreP"
+                x: Theme.windowMargin; y: -14; width: box.width - 2 * Theme.windowMargin; height: 28
+                text: "Non mostrare più"
+                fontSize: Theme.fontNote
+            }
+            Button {
+                objectName: "ButtonOk"
+                action: "MessaggioOk"
+                width: 110; height: 46
+                x: (box.width - width) / 2; y: 20
+                radius: 23
+                color: Theme.inkDark
+                text: "OK"
+                fontSize: Theme.fontEmphasis
+            }
+            Button {
+                objectName: "ButtonAnnulla"
+                action: "MessaggioAnnulla"
+                width: 110; height: 46
+                x: box.width / 2 + 62 - width / 2; y: 20
+                radius: 23
+                color: Theme.inkMuted
+                text: "Annulla"
+                fontSize: Theme.fontEmphasis
+            }
         }
     }
 

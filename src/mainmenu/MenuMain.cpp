@@ -4,6 +4,7 @@
 #include "core/GlobalState.h"
 #include "core/Preferences.h"
 #include "engine/scene/Engine.h"
+#include "mainmenu/SettingsValidation.h"
 #include "presentation/MySoundPlayer.h"
 
 #include <QCoreApplication>
@@ -64,11 +65,18 @@ void MenuMain::leggiImpostazioniEsame()
     state->TempoQuiz = Preferenze::getInt(Pref::TempoQuiz);
 }
 
-void MenuMain::leggiBatteriaCorrente()
+void MenuMain::leggiBatteria()
 {
     lastId = Preferenze::getString(Pref::Last_Id_Concorso);
     lastDes = Preferenze::getString(Pref::Last_Des_Concorso);
     find(QStringLiteral("LabelBatteriaSelezionata")).setText(lastDes);
+}
+
+void MenuMain::leggiBatteriaCorrente()
+{
+    leggiBatteria();
+    // The dashboard follows the current battery.
+    hook(QStringLiteral("initLancetta"));
 }
 
 void MenuMain::started()
@@ -83,13 +91,13 @@ void MenuMain::started()
     find(QStringLiteral("ButtonFinder")).setActive(true);
     find(QStringLiteral("TxtNome")).setInputText(QStringLiteral("mia batteria quiz"), false);
 
-    engine().localisation().setLanguage(QStringLiteral("Italian"));
+    hook(QStringLiteral("InitLingue"));
     hook(QStringLiteral("initBatterie"));
     hook(QStringLiteral("initEnte"));
-    leggiBatteriaCorrente();
+    leggiBatteria();
 
     leggiImpostazioniEsame();
-    find(QStringLiteral("OggettoPuntiQuiz")).setInputText(QString::number(state->PuntiQuiz), false);
+    find(QStringLiteral("OggettoPuntiQuiz")).setInputText(writeDecimal(state->PuntiQuiz), false);
     find(QStringLiteral("OggettoDomandeQuiz"))
         .setInputText(QString::number(state->NrDomandeQuiz), false);
     find(QStringLiteral("OggettoTempoQuiz")).setInputText(QString::number(state->TempoQuiz), false);

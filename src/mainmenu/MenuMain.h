@@ -44,8 +44,8 @@ public:
 
     const QString &Last_Id_Concorso() const { return lastId; }
     const QString &Last_Des_Concorso() const { return lastDes; }
-    // Reads the current battery from the preferences into the fields and the label
-    // LabelBatteriaSelezionata (the start step; the battery parts call it after a change).
+    // After a change of the current battery: reads it from the preferences into the fields and
+    // the label LabelBatteriaSelezionata, and counts the dashboard again (initLancetta).
     void leggiBatteriaCorrente();
 
     bool flagPannelloGiu = false;
@@ -54,6 +54,7 @@ public:
 
 private:
     void leggiImpostazioniEsame();
+    void leggiBatteria();
 
     core::GlobalGen *state = nullptr;
     MessageBoxMain box;

@@ -2,6 +2,7 @@
 
 #include "core/GlobalGen.h"
 #include "engine/loop/Waits.h"
+#include "engine/ui/Window.h"
 #include "mainmenu/MenuMain.h"
 
 namespace mainmenu {
@@ -25,6 +26,7 @@ void MessageBoxMain::bind()
     ButtonOk = menu.find(QStringLiteral("ButtonOk"));
     ButtonAnnulla = menu.find(QStringLiteral("ButtonAnnulla"));
     chkNonMostreP = menu.find(QStringLiteral("chkNonMostreP"));
+    scorrimento = menu.find(QStringLiteral("ScrollMessageBox"));
     cancelColor = ButtonAnnulla.color();
     cancelTextColor = ButtonAnnulla.textColor();
     titleColor = MessageTitoloBoxText.color();
@@ -67,8 +69,12 @@ void MessageBoxMain::open(const QString &text, Layout layout, const QString &typ
     ++openings;
     tipo = type;
     MessageBoxText.setText(text);
+    scorrimento.resetScroll(); // a long text is read from its start
     applicaLayout(layout);
     applyLook(look);
+    // A box still closing comes back afresh: it opens again, whole and taking taps.
+    if (const auto *window = MessageBox.as<engine::ui::Window>(); window && window->isClosing())
+        MessageBox.setActive(false);
     MessageBox.setActive(true);
 }
 

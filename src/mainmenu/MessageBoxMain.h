@@ -54,6 +54,7 @@ private:
     engine::Step ChiudeFinestraMsgBox(int opening);
 
     MenuMain &menu;
+    engine::Widget scorrimento; // the scroll view of a text longer than the screen
     MessageTypes table;
     QString tipo;
     // Counts the openings: a close step ends the box only if no box opened after it started.

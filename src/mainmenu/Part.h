@@ -16,7 +16,7 @@ class MenuMain;
 // and it uses the shared pieces: menu.finestre() (open/close pattern, back key),
 // menu.messageBox() (Message1button, the two layouts), menu.g(), menu.suona(clip).
 // The hooks MenuMain calls by name during its start steps, when a part registers them:
-//   "InitGridInfinito", "initBatterie", "initEnte", "initLancetta"; and later on
+//   "InitGridInfinito", "InitLingue", "initBatterie", "initEnte", "initLancetta"; and later on
 //   "ResetSelezioneMateria", "ScorreInAlto", "NotificaLocalePendente", "MessaggioPushPendente".
 // A back action of the back-key table that no part registers closes its window plainly.
 class Part {

@@ -8,6 +8,7 @@ namespace mainmenu {
 
 namespace {
 struct Tema {
+    const char *nome;
     const char *sfondo;
     int interno;
     QColor coloreSfondo;
@@ -21,13 +22,13 @@ const QColor rosa = QColor::fromRgbF(0.99607843f, 0.7176471f, 0.8784314f, 1);
 const std::array<Tema, 7> &temi()
 {
     static const std::array<Tema, 7> table { {
-        { "Metal", 1, bianco, bianco }, // Metal_Asphalt
-        { "Wood", 0, bianco, bianco }, // Navy_Wood
-        { "Leather", 1, bianco, bianco }, // Leather_Asphalt
-        { "Leather", 2, grigioPelle, grigioPelle }, // All_Leather
-        { "OldPaper", 1, bianco, bianco }, // Old_Paper
-        { "StoneRose", 3, bianco, rosa }, // Stone_Rose
-        { "Metal", 3, grigioMetallo, grigioMetallo }, // Metal_White
+        { "Metal Asphalt", "Metal", 1, bianco, bianco },
+        { "Navy Wood", "Wood", 0, bianco, bianco },
+        { "Leather Asphalt", "Leather", 1, bianco, bianco },
+        { "All Leather", "Leather", 2, grigioPelle, grigioPelle },
+        { "Old Paper", "OldPaper", 1, bianco, bianco },
+        { "Stone Rose", "StoneRose", 3, bianco, rosa },
+        { "Metal White", "Metal", 3, grigioMetallo, grigioMetallo },
     } };
     return table;
 }
@@ -45,6 +46,13 @@ bool ApplicaTema(core::GlobalGen &g, int tema)
     g.ColoreSfondo = t.coloreSfondo;
     g.ColoreTestoButt = t.coloreTesto;
     return true;
+}
+
+QString nomeTema(int tema)
+{
+    if (tema < 0 || tema > 6)
+        return QString();
+    return QString::fromLatin1(temi()[tema].nome);
 }
 
 QString immagineEsterna(int stileBottoni)

@@ -5,6 +5,7 @@ import Boravia.Presentation
 // It reaches well past its parent so that a window's opening scale never uncovers the edges.
 Sprite {
     readonly property real reach: 400
+    readonly property bool beyondScreen: true
     color: Theme.scrim
     catchesTouches: true
     x: -reach - (parent ? parent.x : 0)

@@ -93,6 +93,11 @@ class Theme : public QObject {
     BORAVIA_THEME_SIZE(radiusField, 12)
     BORAVIA_THEME_SIZE(radiusCard, 20)
     BORAVIA_THEME_SIZE(buttonHeight, 54)
+    // How wide the panels, windows and message box grow on a wide screen.
+    BORAVIA_THEME_SIZE(contentMaxWidth, 440)
+    BORAVIA_THEME_SIZE(boxMaxWidth, 360)
+    // The dashboard's tab at the top of the main screen.
+    BORAVIA_THEME_SIZE(topBarHeight, 44)
 
 #undef BORAVIA_THEME_COLOR
 #undef BORAVIA_THEME_SIZE

@@ -10,13 +10,15 @@ Window {
     property string azioneChiudi: ""
     default property alias contenuto: corpo.data
 
-    width: parent ? parent.width - 2 * Theme.spaceL : 360
+    width: parent ? Math.min(parent.width - 2 * Theme.spaceL, Theme.contentMaxWidth) : 360
     height: 420
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 2 : 0
 
+    // Behind a window in front of it the cover goes: the screen is dimmed once.
     Cover {
         objectName: "Copre"
+        active: !finestra.covered
     }
     // The card, drawn from its 9-slice picture at half size.
     Q.BorderImage {

@@ -27,12 +27,27 @@ void myUIPlaySound::attach(QQuickItem *item, engine::Audio *output, const SoundS
     settings = rules;
     if (!item)
         return;
+    // Shown and hidden on screen: a widget shown with its scene counts as shown when the scene
+    // comes on screen, and as hidden when the scene leaves it (or the widget is destroyed).
+    // Off screen (a scene being built or taken down) its visibility changes count for nothing.
     connect(item, &QQuickItem::visibleChanged, this, [this] {
-        if (widget && widget->isVisible())
+        if (!widget || !widget->window())
+            return;
+        if (widget->isVisible())
             onShown();
         else
             onHidden();
     });
+    connect(item, &QQuickItem::windowChanged, this, [this](QQuickWindow *window) {
+        if (!widget || !widget->isVisible())
+            return;
+        if (window)
+            onShown();
+        else
+            onHidden();
+    });
+    if (item->window() && item->isVisible()) // made straight onto the screen (a row)
+        onShown();
     if (auto *node = qobject_cast<engine::ui::Node *>(item)) {
         connect(node, &engine::ui::Node::hoveredChanged, this, &myUIPlaySound::onHover);
         connect(node, &engine::ui::Node::pressedChanged, this, &myUIPlaySound::onPress);

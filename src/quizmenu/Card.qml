@@ -9,6 +9,7 @@ Window {
     id: card
     property alias titleName: title.objectName
     property alias titolo: title.text
+    property alias titleSize: title.fontSize
     property string closeAction: ""
     default property alias contenuto: body.data
     readonly property real bodyWidth: body.width

@@ -31,6 +31,7 @@ QtObject {
     readonly property color divider: Theme.hairline
     readonly property color closeFill: Theme.control
     readonly property color helpFill: Theme.accentTint
+    readonly property color helpBorder: Theme.borderStrong
     readonly property color notice: "#fff4dd"
     readonly property color noticeInk: "#8a5a00"
 
@@ -52,6 +53,9 @@ QtObject {
     readonly property color levelThrice: "#1f9d55"
     readonly property color levelFavourite: "#e8b400"
     readonly property color levelAll: Theme.accent
+    // The questions not yet done, in the statistics' pie.
+    readonly property color pieTodo: "#dfe4ec"
+    readonly property color danger: Theme.danger
 
     // The statistics of a subject row.
     readonly property color barTrack: Theme.hairline
@@ -64,6 +68,7 @@ QtObject {
     readonly property real fontBody: Theme.fontBodyLarge
     readonly property real fontSmall: Theme.fontNote
     readonly property real fontTiny: Theme.fontCaption
+    readonly property real fontMicro: 11
 
     // Spacing and sizes
     readonly property real margin: Theme.spaceL
@@ -76,6 +81,19 @@ QtObject {
     readonly property real rowHeight: 50
     readonly property real subjectRowHeight: 62
     readonly property real subjectRowStatHeight: 104
+    readonly property real subjectBarHeight: 10
     readonly property real iconSize: 36
     readonly property real helpSize: 32
+
+    // The statistics window.
+    readonly property real statHeight: 640
+    readonly property real statHelpSize: 26
+    readonly property real pieSize: 140
+    readonly property real legendRowHeight: 26
+    readonly property real tileHeight: 58
+    readonly property real simulationsHeight: 196
+    readonly property real scoreHeight: 16
+    readonly property real statBarWidth: 14
+    readonly property real slotLabelWidth: 30
+    readonly property real statButtonHeight: 46
 }

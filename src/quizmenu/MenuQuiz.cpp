@@ -38,8 +38,10 @@ MenuQuiz::MenuQuiz(engine::Engine &engine)
     action(QStringLiteral("MessaggioAnnulla"), [this] { box.MessaggioAnnulla(); });
     action(QStringLiteral("Back"), [this] { Back(); });
     for (const HelpText &help : helpTexts) {
-        action(QString::fromLatin1(help.action),
-               [this, &help] { box.Message1button(QString::fromUtf8(help.text), false); });
+        action(QString::fromLatin1(help.action), [this, &help] {
+            box.TipoMsgBox.clear(); // a help text asks nothing: OK only closes it
+            box.Message1button(QString::fromUtf8(help.text), false);
+        });
     }
     box.onOk(batteriaMancante, [this] { Back(); });
 }
@@ -56,6 +58,7 @@ void MenuQuiz::created()
                                          QStringLiteral("quizmenu/Termini"));
     box.bind();
     topicWindow.bind();
+    statWindow.bind();
     topicWindow.CheckGruppo();
     channel = engine().audio().createChannel();
     audioSource = channel.get();

@@ -7,14 +7,20 @@
 namespace quizmenu {
 
 namespace {
-engine::Step ChiudeFinestraMsgBox(MessageBox &messageBox, int opening, const int &opened)
+const QColor rosso = QColor::fromRgbF(0.8, 0, 0, 1);
+const QColor bianco = QColor::fromRgbF(1, 1, 1, 1);
+const QColor nero = QColor::fromRgbF(0, 0, 0, 1);
+
+engine::Step ChiudeFinestraMsgBox(MessageBox &messageBox, int opening, const int &opened,
+                                  QColor cancelCaption)
 {
     co_await engine::waitSeconds(MessageBox::attesaChiusura);
     if (opening != opened)
         co_return; // the box was opened again meanwhile
-    messageBox.box.find(QStringLiteral("Windows")).setColor(QColor::fromRgbF(1, 1, 1, 1));
-    messageBox.text.setColor(QColor::fromRgbF(0, 0, 0, 1));
-    messageBox.box.find(QStringLiteral("ButtonAnnulla")).setColor(QColor::fromRgbF(0, 0, 0, 1));
+    messageBox.box.find(QStringLiteral("Windows")).setColor(bianco);
+    messageBox.text.setColor(nero);
+    messageBox.cancel.setColor(nero);
+    messageBox.cancel.setTextColor(cancelCaption);
     messageBox.box.setActive(false);
 }
 } // namespace
@@ -31,6 +37,19 @@ void MessageBox::bind()
     ok = menu.find(QStringLiteral("ButtonOk"));
     cancel = menu.find(QStringLiteral("ButtonAnnulla"));
     icon = menu.find(QStringLiteral("IconaMsgBox"));
+    cancelCaption = cancel.textColor();
+}
+
+void MessageBox::paintCancelWhite()
+{
+    cancel.setColor(bianco);
+    cancel.setTextColor(rosso);
+}
+
+void MessageBox::paintRed()
+{
+    box.find(QStringLiteral("Windows")).setColor(rosso);
+    text.setColor(bianco);
 }
 
 void MessageBox::show(const QString &message, bool twoButtons)
@@ -65,7 +84,7 @@ void MessageBox::Message2button(const QString &message)
 void MessageBox::close()
 {
     box.trigger(QStringLiteral("Chiudi"));
-    menu.start(ChiudeFinestraMsgBox(*this, opened, opened));
+    menu.start(ChiudeFinestraMsgBox(*this, opened, opened, cancelCaption));
 }
 
 engine::Step MessageBox::apreFinestraMsgBox_fase2(QString message)

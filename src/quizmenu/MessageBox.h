@@ -3,6 +3,7 @@
 #include "engine/loop/Step.h"
 #include "engine/ui/Widget.h"
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <functional>
@@ -34,6 +35,11 @@ public:
     // SuonoOK, and no message type.
     engine::Step apreFinestraMsgBox_fase2(QString message);
 
+    // The reset's confirmations: the cancel button's face white (its caption red, so that it
+    // reads on it), and the box red with white text. ChiudeFinestraMsgBox puts them back.
+    void paintCancelWhite();
+    void paintRed();
+
     // What OK does for a message type besides closing the box (the statistics reset registers
     // "resetStat" and "resetStat2"). A type without one, "" included, only closes the box.
     void onOk(const QString &tipo, std::function<void()> action) { okActions.insert(tipo, action); }
@@ -46,6 +52,7 @@ private:
 
     MenuQuiz &menu;
     QHash<QString, std::function<void()>> okActions;
+    QColor cancelCaption; // the cancel button's caption as the scene has it
     int opened = 0; // counts the openings; a close step acts only on the opening it closes
 };
 

@@ -8,16 +8,23 @@ namespace quizmenu {
 
 StatWindow::StatWindow(MenuQuiz &menu)
     : menu(menu)
+    , filling(menu)
+    , resetting(menu)
 {
     menu.registerAction(QStringLiteral("Stat"), [this] { Stat(); });
     menu.registerAction(QStringLiteral("BackStat"), [this] { BackStat(); });
+    menu.registerAction(QStringLiteral("StatDettaglio"), [this] { StatDettaglio(); });
+}
+
+void StatWindow::bind()
+{
+    filling.bind();
 }
 
 void StatWindow::Stat()
 {
     menu.windows().open(QStringLiteral("WindowStat"));
-    if (onOpen)
-        onOpen();
+    menu.start(filling.CalcolaStat());
 }
 
 void StatWindow::ChiudeFinestraStat(bool reset)
@@ -42,8 +49,25 @@ void StatWindow::BackStat()
 
 void StatWindow::resetStatInterfaccia()
 {
-    if (onClear)
-        onClear();
+    filling.clear();
+}
+
+void StatWindow::StatDettaglio()
+{
+    TopicList &topics = menu.topics();
+    topics.mostraStatDett(true);
+    topics.mostraPercErrore(true);
+    topics.abilitaSelezione(false);
+    topics.StatDettAperto = true;
+    // Left filled under the subject window, shown again as it was when that closes.
+    ChiudeFinestraStat(false);
+    menu.windows().open(QStringLiteral("WindowPerArgomento"));
+    menu.find(QStringLiteral("TestoTitoloPerArg"))
+        .setText(
+            menu.engine().localisation().translate(QStringLiteral("statistiche per argomento")));
+    if (!topics.statisticaDettCaricata)
+        menu.start(topics.StatCalcoloDett());
+    menu.start(topics.PezzaGrid());
 }
 
 } // namespace quizmenu

@@ -4,6 +4,7 @@
 #include "core/Logging.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Engine.h"
+#include "presentation/PieIstoGraph.h"
 #include "quizmenu/MenuQuiz.h"
 #include "quizmenu/SubjectFigures.h"
 #include "quizmenu/Subjects.h"
@@ -174,6 +175,24 @@ void TopicList::BackPerArgomento()
     }
 }
 
+namespace {
+// Writes a subject's figures into its row.
+void showFigures(const Widget &row, const SubjectFigures &f)
+{
+    const Widget group = row.child(Statistiche);
+    if (auto *bar = group.child(Barra).as<presentation::PieIstoGraph>()) {
+        bar->setTotaleFisso(f.total);
+        bar->setValues({ double(f.right), double(f.wrong) });
+        bar->UpdateGraph();
+    }
+    group.child(Totale).setText(QString::number(f.total));
+    group.child(Esatte).setText(QString::number(f.right));
+    group.child(Errate).setText(QString::number(f.wrong));
+    group.child(Percentuale).setText(f.percentage);
+    row.child(Successo).setText(f.successRate);
+}
+} // namespace
+
 engine::Step TopicList::StatCalcoloDett()
 {
     statisticaDettCaricata = true;
@@ -188,16 +207,7 @@ engine::Step TopicList::StatCalcoloDett()
             const ExamResults exams = examResultsBySubject(*battery, menu.g().Materie.size());
             const QList<Widget> list = rows();
             for (qsizetype k = 0; k < list.size(); ++k) {
-                const SubjectFigures f = subjectFigures(*battery, list[k].name(), exams, k);
-                const Widget group = list[k].child(Statistiche);
-                const Widget bar = group.child(Barra);
-                bar.child(1).setFillAmount(f.total ? double(f.right + f.wrong) / f.total : 0.0);
-                bar.child(2).setFillAmount(f.total ? double(f.right) / f.total : 0.0);
-                group.child(Totale).setText(QString::number(f.total));
-                group.child(Esatte).setText(QString::number(f.right));
-                group.child(Errate).setText(QString::number(f.wrong));
-                group.child(Percentuale).setText(f.percentage);
-                list[k].child(Successo).setText(f.successRate);
+                showFigures(list[k], subjectFigures(*battery, list[k].name(), exams, k));
                 co_await engine::nextFrame();
             }
         } catch (const core::DbError &error) {
@@ -206,6 +216,15 @@ engine::Step TopicList::StatCalcoloDett()
     }
     clessidra.setPosition({ 0, 0 });
     clessidra.setActive(false);
+}
+
+void TopicList::clearStatDett()
+{
+    statisticaDettCaricata = false;
+    SubjectFigures none;
+    none.percentage = none.successRate = QStringLiteral("0%");
+    for (const Widget &row : rows())
+        showFigures(row, none);
 }
 
 } // namespace quizmenu

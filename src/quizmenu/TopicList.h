@@ -22,7 +22,7 @@ public:
 
     // A row costs about 0.2 ms to make: a long list is built this many rows per frame, so no
     // frame of the start pays for all of it (GlobalGen.Materie is complete from the start).
-    static constexpr int rowsPerFrame = 30;
+    static constexpr int rowsPerFrame = 20;
 
     explicit TopicList(MenuQuiz &menu);
     void bind();
@@ -39,6 +39,9 @@ public:
     void BackPerArgomento();
     // Fills every row's statistics parts, one row per frame (delayed step).
     engine::Step StatCalcoloDett();
+    // The battery's answers changed (the statistics reset): the rows' figures are cleared and
+    // worked out again at the next opening.
+    void clearStatDett();
 
     QList<engine::Widget> rows() const;
     bool gruppoSelez = false;

@@ -1,4 +1,6 @@
+import QtQuick as Q
 import Boravia.Ui
+import Boravia.Presentation
 
 // The topic window: every subject of the battery with its icon. A tap on a subject practises
 // it; ticked subjects are practised together from the group bar. In statistics mode the rows
@@ -8,16 +10,21 @@ Card {
     objectName: "WindowPerArgomento"
     titleName: "TestoTitoloPerArg"
     titolo: "quiz per argomento"
+    titleSize: Look.fontLarge // room for "Statistiche per argomento" too
     closeAction: "BackPerArgomento"
     height: parent ? parent.height - 2 * Look.margin : 640
 
+    // With the selection parts hidden (the statistics of each subject) the list takes their
+    // room, and the hint about ticking goes with them.
     Label {
         width: finestra.bodyWidth; height: 40
         fontSize: Look.fontSmall
         color: Look.inkSoft
         text: "Tocca un argomento per esercitarti, oppure spuntane più di uno e avviali insieme."
+        active: tutti.active
     }
     Node {
+        id: tutti
         objectName: "OggettoTutti"
         y: 44; width: finestra.bodyWidth; height: 42
         Button {
@@ -32,7 +39,9 @@ Card {
     }
     ScrollView {
         objectName: "ScrollMateria"
-        y: 94; width: finestra.bodyWidth; height: finestra.height - 86 - 94 - 62
+        y: tutti.active ? 94 : 0
+        width: finestra.bodyWidth
+        height: finestra.height - 86 - y - (gruppo.active ? 62 : 0)
         Grid {
             objectName: "GridMateria"
             width: finestra.bodyWidth
@@ -41,6 +50,7 @@ Card {
     }
     // The group bar: how many subjects are ticked, and the button that practises them.
     Sprite {
+        id: gruppo
         y: finestra.height - 86 - 54; width: finestra.bodyWidth; height: 54
         radius: 27
         color: Look.rowFill
@@ -111,20 +121,25 @@ Card {
                 id: statistiche
                 x: 58; y: 60; width: riga.width - 58 - 10; height: 40
                 active: false
-                Node {
-                    width: parent.width - 52; height: 10
-                    Sprite { anchors.fill: parent; radius: 5; color: Look.barTrack }
-                    Sprite {
-                        anchors.fill: parent; radius: 5
-                        color: Look.barWrong
-                        fillMethod: Sprite.Horizontal
-                        fillAmount: 0
-                    }
-                    Sprite {
-                        anchors.fill: parent; radius: 5
-                        color: Look.barRight
-                        fillMethod: Sprite.Horizontal
-                        fillAmount: 0
+                // Right, then wrong, of all the subject's questions. No clip of its own: inside
+                // the scroll view's clip, a third one (the bars' fills) would draw past both.
+                PieIstoGraphOriz {
+                    width: parent.width - 52; height: Look.subjectBarHeight
+                    impilato: true
+                    values: [0, 0]
+                    numVisibile: [false, false]
+                    wedgeColors: [Look.barRight, Look.barWrong]
+                    wedgeprefab: Template {
+                        objectName: "Barra"
+                        Sprite {
+                            width: parent ? parent.width : 0; height: parent ? parent.height : 0
+                            fillMethod: Sprite.Horizontal
+                            Label {
+                                width: parent.width; height: parent.height
+                                fontSize: Look.subjectBarHeight - 2
+                                wrap: false
+                            }
+                        }
                     }
                 }
                 // What the numbers below the bar are.
@@ -165,6 +180,12 @@ Card {
                     wrap: false
                     color: Look.ink
                     text: "0%"
+                }
+                // The bar's track, under it (no part of the group's own).
+                Q.Rectangle {
+                    z: -1
+                    width: parent.width - 52; height: Look.subjectBarHeight
+                    color: Look.barTrack
                 }
             }
             Toggle {

@@ -14,6 +14,9 @@ Node {
         color: Theme.nightTop
         gradientTo: Theme.nightBottom
     }
+    // Layouts are made for 9:16: the camera keeps that width on taller screens.
+    AdattaCameraSuDispositivo { }
+
     // A tap anywhere leaves early, when leaving is allowed.
     Node {
         objectName: "Esci"
@@ -50,9 +53,14 @@ Node {
         keepAspect: true
     }
 
+    // The presentation text, or the block message: the box grows with its text down to the
+    // version label, and a longer text scrolls.
     Node {
+        id: presenta
         objectName: "Presenta"
-        width: parent.width - 56; height: 96
+        width: parent.width - 2 * Theme.screenMargin
+        height: Math.min(testo.contentHeight, versione.y - Theme.spaceS - y - 2 * Theme.spaceM)
+                + 2 * Theme.spaceM
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.66
         Sprite {
@@ -62,15 +70,21 @@ Node {
             borderColor: Theme.glassLight
             borderWidth: 1
         }
-        Label {
-            objectName: "Testo"
-            anchors.fill: parent
-            anchors.margins: 14
-            alignment: Label.Center
-            wrap: true
-            fontSize: Theme.fontLabel
-            color: Theme.onDark
-            text: "Preparati ai concorsi pubblici\ncon quiz e simulazioni d'esame"
+        ScrollView {
+            id: scorrimento
+            objectName: "ScrollPresenta"
+            x: Theme.spaceM; y: Theme.spaceM
+            width: parent.width - 2 * Theme.spaceM; height: parent.height - 2 * Theme.spaceM
+            Label {
+                id: testo
+                objectName: "Testo"
+                width: scorrimento.width; height: Math.max(contentHeight, scorrimento.height)
+                alignment: Label.Center
+                wrap: true
+                fontSize: Theme.fontLabel
+                color: Theme.onDark
+                text: "Preparati ai concorsi pubblici\ncon quiz e simulazioni d'esame"
+            }
         }
     }
 
@@ -81,6 +95,13 @@ Node {
         y: parent.height * 0.66 + 28
         color: Theme.progress
         trackColor: Theme.glassLight
+        // While the document's size is unknown the bar cannot fill: this segment sweeps it.
+        Sprite {
+            objectName: "Scorrimento"
+            width: parent.width * 0.3; height: parent.height
+            radius: height / 2
+            color: Theme.progress
+        }
         Label {
             x: -20; y: -40; width: parent.width + 40; height: 30
             alignment: Label.Center
@@ -103,6 +124,7 @@ Node {
     }
 
     Label {
+        id: versione
         objectName: "OggettoDbVer"
         width: parent.width; height: 24
         y: parent.height - 40

@@ -14,6 +14,9 @@
 #include "startup/RemoteConfig.h"
 #include "startup/StartupLog.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace startup {
 
 Upgrade::Upgrade(engine::Engine &engine)
@@ -27,6 +30,7 @@ void Upgrade::started()
 {
     Presenta = find(QStringLiteral("Presenta"));
     ProgressBar = find(QStringLiteral("ProgressBar"));
+    Scorrimento = ProgressBar.find(QStringLiteral("Scorrimento"));
     OggettoDbVer = find(QStringLiteral("OggettoDbVer"));
 
     AggiornaDescVerDatabase();
@@ -45,8 +49,18 @@ void Upgrade::started()
 
 void Upgrade::update()
 {
-    if (g->InAggiornamentoDB && ProgressBar.isActive())
-        ProgressBar.setValue(richiesta.progress(), false);
+    if (!g->InAggiornamentoDB || !ProgressBar.isActive())
+        return;
+    const double progress = richiesta.progress();
+    ProgressBar.setValue(progress, false);
+    // No size known yet (no answer, or one without a length): the segment sweeps to and fro.
+    Scorrimento.setActive(progress <= 0);
+    if (progress <= 0) {
+        const double reach = (ProgressBar.size().width() - Scorrimento.size().width()) / 2;
+        const double turn = 2 * std::numbers::pi * scheduler().time() / periodoScorrimento;
+        Scorrimento.setLocalPosition(
+            { -reach * std::cos(turn) / engine::Widget::pixelsPerUnit, 0 });
+    }
 }
 
 void Upgrade::AggiornaDescVerDatabase()

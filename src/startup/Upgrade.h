@@ -16,6 +16,8 @@ public:
     // A configuration request still unanswered after this many seconds counts as failed, so
     // a server that never answers cannot hold the start-up screen.
     static constexpr double tempoMassimoRichiesta = 15.0;
+    // One sweep of the progress bar's segment there and back, while no progress is known.
+    static constexpr double periodoScorrimento = 1.6;
 
     explicit Upgrade(engine::Engine &engine);
 
@@ -32,7 +34,7 @@ private:
     engine::Step visualizzinRitardo();
 
     core::GlobalGen *g = nullptr;
-    engine::Widget Presenta, ProgressBar, OggettoDbVer;
+    engine::Widget Presenta, ProgressBar, Scorrimento, OggettoDbVer;
     engine::Request richiesta;
 };
 

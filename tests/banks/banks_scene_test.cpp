@@ -1,12 +1,16 @@
 // The question-bank windows of the main screen, offscreen on the virtual clock, against the
 // real server on loopback (real content) and real files.
 #include "AppScene.h"
+#include "ScriptedServer.h"
 #include "ServerProcess.h"
 #include "Synthetic.h"
 #include "banks/BatteryRegistry.h"
 #include "banks/Texts.h"
 #include "core/Names.h"
 #include "core/Preferences.h"
+#include "engine/scene/WindowInput.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Window.h"
 #include "mainmenu/MenuMain.h"
 
 #include <QFile>
@@ -43,9 +47,9 @@ protected:
         core::Config::setCurrent(config);
     }
 
-    mainmenu::MenuMain &open()
+    mainmenu::MenuMain &open(QSize size = phone)
     {
-        start(QStringLiteral("Main"));
+        start(QStringLiteral("Main"), size);
         menu = app().engine().scenes().controller<mainmenu::MenuMain>();
         EXPECT_NE(menu, nullptr);
         app().frames(3);
@@ -244,6 +248,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     EXPECT_FALSE(shown(QStringLiteral("PulsanteConsigli")));
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     EXPECT_FALSE(app().device().keepAwake());
+    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiScaricata);
     shot("09_scaricata");
     const auto list = registered();
     ASSERT_EQ(list.size(), 1);
@@ -330,12 +335,18 @@ TEST_F(BanksScene, AFailedRequestShowsItsErrorAndRegistersNothing)
     toSummary(QStringLiteral("ENT01"), QStringLiteral("Vigile del fuoco"), QStringLiteral("1011"));
     press("ScaricaConcorso");
     ASSERT_TRUE(frameUntil([&] { return shown(QStringLiteral("MessageBox")); }));
-    EXPECT_TRUE(boxText().startsWith(QStringLiteral("Errore! ")));
-    EXPECT_GT(boxText().size(), 8);
+    EXPECT_EQ(boxText(), QStringLiteral("Errore! Il server ha rifiutato la connessione"));
     shot("13_errore");
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QString());
+
+    // the flow goes on to its next step, whose button says the download did not succeed
+    EXPECT_TRUE(shown(QStringLiteral("PulsanteAvanti")));
+    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiNonRiuscito);
+    press("MessaggioOk");
+    app().advance(0.6);
+    shot("13b_errore_avanti");
 }
 
 TEST_F(BanksScene, WithoutConnectionNothingStarts)
@@ -557,3 +568,252 @@ TEST_F(BanksScene, TheGuideFromTheMainScreenHasNoNoticeAndClosesAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Taps a window point twice, `gap` seconds apart, as a quick double tap does.
+void doubleTap(SceneTester &app, const QPointF &at, double gap)
+{
+    engine::windowInput::tap(&app.window(), at);
+    app.advance(gap);
+    engine::windowInput::tap(&app.window(), at);
+}
+
+} // namespace
+
+TEST_F(BanksScene, ADoubleTapOnACompetitionOpensItsYearsAndGoesNoFurther)
+{
+    open();
+    toSummary(QStringLiteral("ENT01"), QStringLiteral("Vigile del fuoco"));
+    press("BackMessageBat_Anno");
+    app().advance(0.6);
+    ASSERT_TRUE(shown(QStringLiteral("MessageBat_Concorso")));
+
+    // the second competition's row lies where the year list shows its first year
+    const QPointF riga = engine::windowInput::centreOf(
+        row(QStringLiteral("GridConcorso"), QStringLiteral("Agente della Polizia di Stato"))
+            .find(QStringLiteral("Button")));
+    doubleTap(app(), riga, 0.15);
+    app().advance(0.6);
+
+    EXPECT_TRUE(shown(QStringLiteral("MessageBat_Anno")));
+    EXPECT_EQ(rowNames(QStringLiteral("GridAnno")), (QStringList { "1021", "1022" }));
+    EXPECT_FALSE(shown(QStringLiteral("MessageBat_Riepilogo")));
+}
+
+TEST_F(BanksScene, TheWindowThatReplacesAnotherIsDrawnWholeOverItWhileTheOldOneCloses)
+{
+    open();
+    press("ApreBatterie");
+    app().advance(0.6);
+    press("ApreMessageBat_Selez");
+    app().advance(0.6);
+
+    struct Step {
+        const char *from, *to, *shot;
+        std::function<void()> go;
+    };
+    const Step steps[] = {
+        { "MessageBat_Selez", "MessageBat_Ente", "selez_ente",
+          [&] { press("ApreMessageBat_Ente"); } },
+        { "MessageBat_Ente", "MessageBat_Concorso", "ente_concorso",
+          [&] { tap(QStringLiteral("GridEnte"), QStringLiteral("ENT01")); } },
+        { "MessageBat_Concorso", "MessageBat_Anno", "concorso_anno",
+          [&] { tap(QStringLiteral("GridConcorso"), QStringLiteral("Vigile del fuoco")); } },
+        { "MessageBat_Anno", "MessageBat_Riepilogo", "anno_riepilogo",
+          [&] { tap(QStringLiteral("GridAnno"), QStringLiteral("1011")); } },
+    };
+    for (const Step &step : steps) {
+        step.go();
+        app().advance(0.1); // halfway through the change
+        const Widget from = w(QString::fromLatin1(step.from));
+        const Widget to = w(QString::fromLatin1(step.to));
+        EXPECT_TRUE(from.isActive()) << step.from; // still going, beneath
+        EXPECT_GT(to.depth(), from.depth()) << step.to;
+        EXPECT_DOUBLE_EQ(to.item()->opacity(), 1.0) << step.to; // whole, nothing shows through
+        EXPECT_TRUE(from.as<engine::ui::Window>()->isCovered()) << step.from;
+        EXPECT_FALSE(from.find(QStringLiteral("Copre")).isActive()) << step.from; // dimmed once
+        EXPECT_TRUE(to.find(QStringLiteral("Copre")).isActiveInHierarchy()) << step.to;
+        app().screenshot(QStringLiteral("banks_cambio_%1.png").arg(QLatin1String(step.shot)));
+        app().advance(0.5);
+        EXPECT_FALSE(from.isActive()) << step.from;
+        EXPECT_TRUE(to.isActive()) << step.to;
+    }
+}
+
+TEST_F(BanksScene, TheKindDialogOpensWithItsOwnSoundAndTheBatteryWindowGoesQuietly)
+{
+    open();
+    press("ApreBatterie");
+    app().advance(0.6);
+    app().audio().clear();
+    const auto *batterie = w(QStringLiteral("MessageBatterie")).as<engine::ui::Window>();
+
+    // from the battery window: the window-open sound only, no closing animation
+    press("ApreMessageBat_Selez");
+    EXPECT_EQ(app().audio().clipsPlayed(), QList<QString> { g().SuonoApreFinestra });
+    EXPECT_NE(batterie->lastTrigger(), QStringLiteral("Chiudi"));
+    app().advance(0.45);
+    EXPECT_TRUE(shown(QStringLiteral("MessageBatterie")));
+    app().advance(0.1);
+    EXPECT_FALSE(shown(QStringLiteral("MessageBatterie")));
+    EXPECT_TRUE(menu->finestre().flagBackButton());
+
+    // back from the body list and from the name dialog, through the kind dialog: the same
+    for (const char *forward : { "ApreMessageBat_Ente", "ApreMessageBat_Nome" }) {
+        press(forward);
+        app().advance(0.6);
+        app().audio().clear();
+        press(forward == QLatin1String("ApreMessageBat_Ente") ? "BackMessageBat_Ente"
+                                                              : "BackMessageBat_Nome");
+        app().advance(0.6);
+        EXPECT_EQ(app().audio().clipsPlayed(), QList<QString> { g().SuonoApreFinestra }) << forward;
+        EXPECT_NE(batterie->lastTrigger(), QStringLiteral("Chiudi")) << forward;
+        EXPECT_TRUE(shown(QStringLiteral("MessageBat_Selez"))) << forward;
+    }
+}
+
+namespace {
+
+// The item drawn on top at a window point: among siblings the higher z, then the later one.
+QQuickItem *topmostAt(QQuickItem *item, const QPointF &point)
+{
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (!(*child)->isVisible())
+            continue;
+        if (QQuickItem *found = topmostAt(*child, point))
+            return found;
+    }
+    const QPointF local = item->mapFromScene(point);
+    const bool draws = item->flags().testFlag(QQuickItem::ItemHasContents);
+    return draws && item->contains(local) ? item : nullptr;
+}
+
+bool inside(const QQuickItem *item, const QString &ancestor)
+{
+    for (; item; item = item->parentItem())
+        if (item->objectName() == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(BanksScene, WhileTheRequestWaitsTheGuideAndTheDownloadLabelStayInReach)
+{
+    // a download endpoint that never answers
+    ScriptedServer silent;
+    pointAt(server->port(), silent.port());
+    open();
+    toSummary(QStringLiteral("ENT01"), QStringLiteral("Vigile del fuoco"), QStringLiteral("1011"));
+    press("ScaricaConcorso");
+    app().frames(3);
+    ASSERT_TRUE(shown(QStringLiteral("Clessidra")));
+    ASSERT_TRUE(shown(QStringLiteral("Download")));
+
+    // the hourglass shades the screen but neither the download label nor the guide's button
+    for (const char *name : { "Download", "PulsanteConsigli" }) {
+        const QPointF centre = engine::windowInput::centreOf(w(QString::fromLatin1(name)));
+        EXPECT_TRUE(
+            inside(topmostAt(app().window().contentItem(), centre), QString::fromLatin1(name)))
+            << name;
+    }
+    app().screenshot(QStringLiteral("banks_07b_richiesta_in_attesa.png"));
+    press("ApreMessageBat_Descrizione");
+    app().advance(0.6);
+    EXPECT_TRUE(shown(QStringLiteral("MessageBat_Descrizione")));
+
+    // and the guide's scroll bar is drawn: a thumb shorter than the track, at the top
+    const Widget bar = w(QStringLiteral("VerticalScrollDes"));
+    EXPECT_LT(bar.item()->property("barSize").toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(bar.value(), 0);
+    app().screenshot(QStringLiteral("banks_08b_guida_in_attesa.png"));
+}
+
+// Every key screen of the question banks on the three kinds of screen: the scene tester fails
+// the test on a widget outside the window or a text cut by its box, so walking through them is
+// the check; the screenshots are for the eye.
+class ScreensFit : public BanksScene, public ::testing::WithParamInterface<QSize> {
+protected:
+    void look(const char *name)
+    {
+        app().screenshot(QStringLiteral("fit_%1x%2_%3.png")
+                             .arg(GetParam().width())
+                             .arg(GetParam().height())
+                             .arg(QLatin1String(name)));
+    }
+};
+
+TEST_P(ScreensFit, EveryWindowOfTheBanksShowsItsTextsWholeInsideTheScreen)
+{
+    // given the battery with the longest title of the catalogue, and a download endpoint that
+    // never answers (a download waiting)
+    const QString titolo = QStringLiteral(
+        "Concorso per Agente del Corpo di Polizia Penitenziaria - Ministero della Giustizia 2021");
+    addBattery(QStringLiteral("1061"), titolo, 3);
+    CurrentBattery { QStringLiteral("1061"), titolo }.save();
+    ScriptedServer silent;
+    pointAt(server->port(), silent.port());
+    open(GetParam());
+    app().advance(0.5);
+    look("01_main");
+
+    press("HelpBatteria");
+    app().advance(0.5);
+    look("02_aiuto");
+    press("MessaggioOk");
+    app().advance(0.6);
+
+    press("ApreBatterie");
+    app().advance(0.6);
+    look("03_batterie");
+    tap(QStringLiteral("GridBatteria"), QStringLiteral("1061"), "ButtonRemove");
+    app().advance(0.5);
+    auto *scroll = w(QStringLiteral("ScrollMessageBox")).as<engine::ui::ScrollView>();
+    EXPECT_DOUBLE_EQ(scroll->maxOffset(), 0); // the whole prompt, no scrolling needed
+    look("04_elimina_1");
+    press("MessaggioOk");
+    app().advance(0.7 + 0.5);
+    look("05_elimina_2");
+    press("MessaggioAnnulla");
+    app().advance(0.6);
+
+    press("ApreMessageBat_Selez");
+    app().advance(0.6);
+    look("06_selez");
+    press("ApreMessageBat_Ente");
+    app().advance(0.6);
+    look("07_ente");
+    tap(QStringLiteral("GridEnte"), QStringLiteral("ENT03"));
+    app().advance(0.6);
+    look("08_concorso");
+    tap(QStringLiteral("GridConcorso"), QStringLiteral("Agente di Polizia Penitenziaria"));
+    app().advance(0.6);
+    EXPECT_EQ(rowNames(QStringLiteral("GridAnno")), QStringList { "1062" });
+    look("09_anno");
+    tap(QStringLiteral("GridAnno"), QStringLiteral("1062"));
+    app().advance(0.6);
+    look("10_riepilogo");
+    press("ScaricaConcorso");
+    app().advance(0.5);
+    ASSERT_TRUE(shown(QStringLiteral("Download")));
+    look("11_download");
+    press("ApreMessageBat_Descrizione");
+    app().advance(0.6);
+    look("12_guida");
+    press("BackMessageBat_Descrizione");
+    app().advance(0.6);
+    EXPECT_TRUE(shown(QStringLiteral("MessageBat_Riepilogo")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensFit,
+                         ::testing::Values(AppScene::phone, AppScene::tallPhone, AppScene::tablet),
+                         [](const auto &info) {
+                             return QStringLiteral("%1x%2")
+                                 .arg(info.param.width())
+                                 .arg(info.param.height())
+                                 .toStdString();
+                         });

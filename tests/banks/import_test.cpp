@@ -83,6 +83,40 @@ TEST_F(Import, BodyThatIsNotUtf7IsReadAsUtf8WithALogLine)
     EXPECT_EQ(wire::readQuestion(body.records[1]), domande(2)[1]);
 }
 
+// The records handed out one at a time, decoding the body a piece at a time, are those of the
+// body decoded whole and cut, whatever the encoding, the size or the pieces' borders.
+TEST_F(Import, RecordsReadAsTheImportAsksForThemAreThoseOfTheWholeBody)
+{
+    QList<wire::QuestionRecord> long_ = domande(600);
+    for (int i = 0; i < long_.size(); ++i) // base64 runs and "+" across many pieces
+        long_[i].testo = QStringLiteral("Perché 2+%1 è più di 1 – così «sì» %2")
+                             .arg(i)
+                             .arg(QString(i % 7, QChar(0x20AC)));
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        bool utf7;
+    } cases[] = {
+        { "three questions", wire::encodeBody(domande(3)), true },
+        { "600 questions, many pieces", wire::encodeBody(long_), true },
+        { "not UTF-7, read as UTF-8", corpo(long_, 600).toUtf8(), false },
+        { "without the trailing separator", wire::encodeUtf7(corpo(domande(4), 4, false)), true },
+        { "empty", QByteArray(), true },
+    };
+    for (const Case &c : cases) {
+        LogCapture log;
+        const DownloadBody whole = leggiCorpo(c.bytes, QStringLiteral("1011"));
+        BodyRecords records = apriCorpo(c.bytes, QStringLiteral("1011"));
+        EXPECT_EQ(records.count(), whole.count) << c.what;
+        QStringList read;
+        while (const std::optional<QString> record = records.next())
+            read.append(*record);
+        EXPECT_EQ(read, whole.records) << c.what;
+        EXPECT_EQ(log.lines().count(QStringLiteral("errore UTF7 concorso:1011")), c.utf7 ? 0 : 2)
+            << c.what; // once by each reading
+    }
+}
+
 TEST_F(Import, CountOfTheBody)
 {
     struct Case {
@@ -199,12 +233,13 @@ TEST_F(Import, EachSliceIsOneCommit)
         },
         &commits);
 
+    // the first step switches the file to the write-ahead log (a commit of its own) first
     EXPECT_EQ(import.step(), Stato::InCorso);
-    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(commits, 2);
     EXPECT_EQ(rows(import.battery()).size(), 10);
     EXPECT_EQ(import.step(), Stato::InCorso);
     EXPECT_EQ(import.step(), Stato::InCorso);
-    EXPECT_EQ(commits, 3);
+    EXPECT_EQ(commits, 4);
     EXPECT_EQ(rows(import.battery()).size(), 25);
     EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
 }

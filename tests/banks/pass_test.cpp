@@ -91,6 +91,14 @@ TEST_F(Pass, ACompetitionYearIsImportedRegisteredAndMadeCurrent)
         QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), expected.first().id);
     EXPECT_EQ(core::EncryptDecrypt(first.first().risposta1, config.ParolaQ),
               expected.first().risposte[0]);
+    // and its write-ahead log, folded back on a worker, is gone: the file is whole on its own
+    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011")) + QStringLiteral("-wal")));
+    EXPECT_EQ(file->query<core::IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM "
+                                                           "pragma_journal_mode WHERE "
+                                                           "journal_mode = 'delete'"))
+                  .first()
+                  .Count,
+              1);
     // and the battery is registered, current, stored in the preferences, and listed
     const auto list = registered();
     ASSERT_EQ(list.size(), 1);
@@ -113,6 +121,28 @@ TEST_F(Pass, ACompetitionYearIsImportedRegisteredAndMadeCurrent)
     EXPECT_TRUE(log.contains(QStringLiteral("fine elaborazione")));
     // 49 questions: five slices, the 0.5 s wait and the request's frames
     EXPECT_GE(frames, 5 + 30);
+}
+
+TEST_F(Pass, ANewDownloadOfAnIdStartsFromAFreshFile)
+{
+    // given the file an import cut short left for 1011: unlisted, with a question of its own
+    apriBatteria(QStringLiteral("1011"))
+        ->execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, "
+                                 "risposta2, risposta3, corretta, idconcorso, indice) VALUES "
+                                 "(999999, 'X', 'avanzo', 'a', 'b', 'c', 1, '1011', -2)"));
+    const QString contentDir = fixture::sourceDir() + QStringLiteral("/content");
+    const auto expected = content::loadQuestions(contentDir, content::loadCatalogue(contentDir),
+                                                 QStringLiteral("1011"));
+
+    download(competition(QStringLiteral("1011")));
+
+    // then the battery holds exactly what the server sent
+    EXPECT_EQ(stored(QStringLiteral("1011")), expected.size());
+    EXPECT_TRUE(
+        apriBatteria(QStringLiteral("1011"))
+            ->query<core::RISPOSTE>(QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), 999999)
+            .isEmpty());
+    EXPECT_EQ(registered().size(), 1);
 }
 
 TEST_F(Pass, TheBarStandsAtFourTenthsEightTenthsAndOneForTwentyFiveQuestions)

@@ -86,14 +86,17 @@ TEST_F(Registry, DeletingTheCurrentBatteryLeavesNone)
     battery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
     const CurrentBattery corrente { "pers_mia", "mia" };
     corrente.save();
-    QFile(fileBatteria(QStringLiteral("pers_mia")) + "-journal").open(QIODevice::WriteOnly);
+    for (const char *side : { "-journal", "-wal", "-shm" })
+        QFile(fileBatteria(QStringLiteral("pers_mia")) + side).open(QIODevice::WriteOnly);
 
     // when it is deleted
     const CurrentBattery dopo = eliminaBatteria(db(), QStringLiteral("pers_mia"), corrente);
 
-    // then its file, journal and rows are gone, there is no current battery, the other stays
+    // then its file, journal, log, log index and rows are gone, there is no current battery,
+    // the other stays
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("pers_mia"))));
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("pers_mia")) + "-journal"));
+    for (const char *side : { "-journal", "-wal", "-shm" })
+        EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("pers_mia")) + side)) << side;
     EXPECT_EQ(rows(QStringLiteral("SCARICATI"), QStringLiteral("pers_mia")), 0);
     EXPECT_EQ(rows(QStringLiteral("SCARICATI_MATERIE"), QStringLiteral("pers_mia")), 0);
     EXPECT_EQ(dopo, CurrentBattery {});

@@ -89,6 +89,74 @@ TEST(Config, MalformedValuesAreLoggedAndKeepThePackagedValue)
     }
 }
 
+// A value comes back exactly as written, whatever characters it holds; QSettings cut the first
+// two at ";" and read the next as a list.
+TEST(Config, ValuesArriveWhole)
+{
+    QTemporaryDir dir;
+    const struct {
+        QByteArray line;
+        QString value;
+    } cases[] = {
+        { "ParolaQ=abc;def", "abc;def" },
+        { "ParolaQ=abc ;def", "abc ;def" },
+        { "ParolaQ=abc, def", "abc, def" },
+        { "ParolaQ=a,b,c", "a,b,c" },
+        { "ParolaQ=\"abc;def\"", "abc;def" },
+        { "ParolaQ=\" spazi intorno \"", " spazi intorno " },
+        { "ParolaQ=\"con \\\"virgolette\\\" e \\\\\"", "con \"virgolette\" e \\" },
+        { "ParolaQ=\"\"", "" },
+        { "ParolaQ=  intorno  ", "intorno" },
+        { "ParolaQ=a#b=c", "a#b=c" },
+        { "ParolaQ=%41%20@Variant(x)", "%41%20@Variant(x)" },
+        { "ParolaQ=senza\\virgolette\\n", "senza\\virgolette\\n" },
+        { "ParolaQ=dentro\"le\"virgolette", "dentro\"le\"virgolette" },
+        { "ParolaQ=Città è 東京 \xF0\x9F\x98\x80", QStringLiteral("Città è 東京 \U0001F600") },
+        { "ParolaQ=windows\r", "windows" },
+        { "\xEF\xBB\xBFParolaQ=bom", "bom" },
+    };
+    for (const auto &c : cases) {
+        LogCapture log;
+        const Config loaded = Config::load(userFile(dir, c.line + '\n'));
+        EXPECT_EQ(loaded.ParolaQ, c.value) << c.line.toStdString();
+        EXPECT_TRUE(log.lines().isEmpty()) << c.line.toStdString();
+    }
+}
+
+// A value that cannot be read back whole is refused with a log line: the packaged one stays.
+TEST(Config, AValueThatCannotBeReadWholeIsRefused)
+{
+    QTemporaryDir dir;
+    const Config packaged = Config::load();
+    const struct {
+        QByteArray line;
+        const char *logged;
+    } cases[] = {
+        { "ParolaQ=\"abc", "a quote left open" },
+        { "ParolaQ=\"abc\"def", "text after the closing quote" },
+        { "ParolaQ=\"a\"b\"", "text after the closing quote" },
+        { "ParolaQ=\"a\\qb\"", "a backslash" },
+        { "ParolaQ=\"a\\\"", "a quote left open" },
+        { "ParolaQ=\xFF\xFE"
+          "abc",
+          "not UTF-8" },
+        { "ParolaQ", "not key=value" },
+        { "=abc", "without its key" },
+        { "[keys", "section" },
+    };
+    for (const auto &c : cases) {
+        LogCapture log;
+        const Config loaded = Config::load(userFile(dir, "Parola=altra\n" + c.line + '\n'));
+        EXPECT_EQ(loaded.ParolaQ, packaged.ParolaQ) << c.line.toStdString();
+        EXPECT_EQ(loaded.Parola, QStringLiteral("altra")) << "the other lines still count";
+        ASSERT_EQ(log.lines().size(), 1) << c.line.toStdString();
+        EXPECT_TRUE(log.lines()[0].contains(QStringLiteral(", line 2: ")))
+            << log.lines()[0].toStdString();
+        EXPECT_TRUE(log.lines()[0].contains(QLatin1String(c.logged)))
+            << log.lines()[0].toStdString();
+    }
+}
+
 TEST(Config, MissingUserFileOrUnknownKeyIsLogged)
 {
     QTemporaryDir dir;

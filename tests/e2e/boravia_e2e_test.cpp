@@ -53,7 +53,7 @@ TEST(Boravia, StartsAgainstTheServerAndReachesTheMainScreen)
     ASSERT_EQ(picture.size(), QSize(405, 720));
     // the white top rim of the first big button's tile, above its dark face
     EXPECT_GT(picture.pixelColor(118, 243).lightness(), 220);
-    EXPECT_LT(picture.pixelColor(118, 290).lightness(), 120);
+    EXPECT_LT(picture.pixelColor(60, 300).lightness(), 120);
     const QString shots = fixture::binDir() + QStringLiteral("/../screenshots");
     QDir().mkpath(shots);
     picture.save(shots + QStringLiteral("/e2e-main.png"));

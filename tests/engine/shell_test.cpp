@@ -1,6 +1,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -23,7 +26,7 @@ struct Outcome {
     QString errors;
 };
 
-Outcome runScript(const QTemporaryDir &dir, const QString &script)
+Outcome runScript(const QTemporaryDir &dir, const QString &script, const QStringList &extra = {})
 {
     QFile file(dir.filePath("script.txt"));
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -34,7 +37,9 @@ Outcome runScript(const QTemporaryDir &dir, const QString &script)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_QUICK_BACKEND", "software");
     process.setProcessEnvironment(env);
-    process.start(boravia(), { "--data-dir", dir.filePath("data"), "--script", file.fileName() });
+    process.start(boravia(),
+                  QStringList { "--data-dir", dir.filePath("data"), "--script", file.fileName() }
+                      + extra);
     EXPECT_TRUE(process.waitForFinished(60000)) << "boravia did not finish";
     return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
              QString::fromLocal8Bit(process.readAllStandardError()) };
@@ -84,6 +89,9 @@ TEST(Shell, AWrongScriptStopsWithAClearMessageAndAFailureStatus)
         { "frames 2\nclick Nessuno\nquit\n", "no widget \"Nessuno\" in scene \"Startup\"" },
         { "wait soon\n", "line 1: wait needs a number" },
         { "frames 2\ntype Esci ciao\nquit\n", "is not on screen or not an input" },
+        { "frames 2\nclear Esci\nquit\n", "is not on screen or not an input" },
+        { "dump\n", "line 1: dump needs an argument" },
+        { "frames 2\nclick Presenta/Nessuno\nquit\n", "no widget \"Presenta/Nessuno\"" },
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
@@ -91,4 +99,44 @@ TEST(Shell, AWrongScriptStopsWithAClearMessageAndAFailureStatus)
         EXPECT_NE(run.status, 0) << c.script;
         EXPECT_TRUE(run.errors.contains(c.message)) << run.errors.toStdString();
     }
+}
+
+TEST(Shell, AScriptReachesWidgetsByDescendantPathsEmptiesAnInputAndDumpsTheScene)
+{
+    // given the main screen on a tall phone, with the contact window open
+    QTemporaryDir dir;
+    const QString dump = dir.filePath("main.json");
+    const Outcome run
+        = runScript(dir,
+                    QStringLiteral("wait 5.5\nclick Messaggio\nwait 0.6\n"
+                                   "type MessageMessaggio/TxtMessaggio ciao a tutti\n"
+                                   "clear MessageMessaggio/TxtMessaggio\n"
+                                   "type MessageMessaggio/TxtMessaggio buongiorno\ndump %1\nquit\n")
+                        .arg(dump),
+                    { "--size", "360x780" });
+    ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+
+    // then the dump lists the named widgets with what a check needs
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray widgets = QJsonDocument::fromJson(file.readAll()).array();
+    QHash<QString, QJsonObject> byPath;
+    for (const QJsonValue &widget : widgets)
+        byPath.insert(widget[QStringLiteral("path")].toString(), widget.toObject());
+    const QJsonObject input = byPath.value("MessageMessaggio/Corpo/TxtMessaggio");
+    EXPECT_EQ(input["kind"].toString(), "Input");
+    EXPECT_EQ(input["text"].toString(), "buongiorno"); // emptied before the second typing
+    EXPECT_TRUE(input["shown"].toBool());
+    EXPECT_TRUE(input["enabled"].toBool());
+    EXPECT_EQ(byPath.value("MessageMessaggio")["kind"].toString(), "Window");
+    const QJsonObject heading = byPath.value("MessageMessaggio/Corpo/Intestazione");
+    EXPECT_EQ(heading["kind"].toString(), "Label");
+    EXPECT_FALSE(heading["overflows"].toBool());
+    EXPECT_TRUE(heading.contains("colour"));
+    const QJsonObject box = byPath.value("MessageMessaggio")["rect"].toObject();
+    EXPECT_GE(box["x"].toDouble(), 0);
+    EXPECT_LE(box["x"].toDouble() + box["width"].toDouble(), 360);
+    EXPECT_GT(box["height"].toDouble(), 0);
+    EXPECT_FALSE(byPath.value("MessageBox")["shown"].toBool());
+    EXPECT_TRUE(byPath.contains("RiquadroBatteria/LabelBatteriaSelezionata"));
 }

@@ -1,12 +1,16 @@
 #include "AppScene.h"
 #include "core/Preferences.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "mainmenu/MenuMain.h"
+#include "presentation/Theme.h"
 
 using core::Preferenze;
 using engine::Widget;
 using mainmenu::MenuMain;
 using mainmenu::MessageBoxMain;
 using mainmenu::OkAction;
+using presentation::Theme;
 namespace Pref = core::Pref;
 
 class MainScene : public AppScene {
@@ -32,9 +36,27 @@ protected:
         ASSERT_TRUE(app().engine().scenes().invoke(QString::fromLatin1(action))) << action;
     }
 
+    // Where a widget is drawn, in window pixels.
+    QRectF onScreen(const char *name)
+    {
+        QQuickItem *item = w(name).item();
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
     MenuMain *menu = nullptr;
     int quits = 0;
 };
+
+namespace {
+qreal themeSize(const char *name)
+{
+    return Theme().property(name).toReal();
+}
+
+// The longest full title of the catalogue: three lines on the main screen.
+const QString titoloPiuLungo = QStringLiteral(
+    "Concorso per Agente del Corpo di Polizia Penitenziaria - Ministero della Giustizia 2021");
+} // namespace
 
 TEST_F(MainScene, AFreshInstallationStartsWithDefaultsAndEveryWindowHidden)
 {
@@ -42,7 +64,7 @@ TEST_F(MainScene, AFreshInstallationStartsWithDefaultsAndEveryWindowHidden)
     EXPECT_EQ(w("LabelBatteriaSelezionata").text(), QString());
     EXPECT_TRUE(shown("NessunaBatteria"));
     EXPECT_EQ(w("OggettoDomandeQuiz").text(), QStringLiteral("80"));
-    EXPECT_EQ(w("OggettoPuntiQuiz").text(), QStringLiteral("0.1"));
+    EXPECT_EQ(w("OggettoPuntiQuiz").text(), QStringLiteral("0,1")); // the Italian comma
     EXPECT_EQ(w("OggettoTempoQuiz").text(), QStringLiteral("60"));
     EXPECT_TRUE(w("OggettoSuonoOn").toggleValue());
     for (const char *hidden :
@@ -74,7 +96,7 @@ TEST_F(MainScene, TheStoredThemePaintsTheScreen)
         { -1, "Leather", "btn_asfalto", Qt::white }, // fresh: Leather Asphalt
         { 5, "StoneRose", "btn_bianco", QColor(254, 183, 224) },
         { 1, "Wood", "", Qt::white },
-        { 42, "Leather", "", Qt::white }, // outside the table: nothing applied
+        { 42, "Leather", "btn_asfalto", Qt::white }, // outside the range: the default theme
     };
     for (const Case &c : cases) {
         if (c.curTe >= 0)
@@ -126,6 +148,7 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
     EXPECT_FALSE(shown("NessunaBatteria"));
     app().advance(0.5);
     app().screenshot(QStringLiteral("main.png"));
+    app().audio().clear();
     ASSERT_TRUE(app().click(QStringLiteral("button5"))); // the big Quiz button
     EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreScena });
     app().frame();
@@ -147,9 +170,10 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
         const char *tipo;
         bool quits;
     };
+    // "senzaEmail" keeps its box open: its own test below.
     const Case cases[] = { { "", false },         { "liberareS2", false }, { "elimBat", false },
-                           { "elimBat2", false }, { "senzaEmail", false }, { "altro", false },
-                           { "uscitaApp", true }, { "liberareS", true } };
+                           { "elimBat2", false }, { "altro", false },      { "uscitaApp", true },
+                           { "liberareS", true } };
     for (const Case &c : cases) {
         open();
         QStringList handOvers;
@@ -177,7 +201,9 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
     }
 }
 
-TEST_F(MainScene, APartRegistersWhatOkDoesForItsType)
+// The row of "senzaEmail": OK starts the sending and the box stays, to show the outcome later.
+// The contact part registers it; here a stand-in of that part does.
+TEST_F(MainScene, OkOnTheNoAddressQuestionStartsTheSendingAndTheBoxStays)
 {
     open();
     int sent = 0;
@@ -226,7 +252,7 @@ TEST_F(MainScene, BackRaisesTheDashboardWhenItIsDown)
     ASSERT_TRUE(app().click(QStringLiteral("ApreCruscotto")));
     app().advance(0.5);
     EXPECT_TRUE(menu->flagPannelloGiu);
-    EXPECT_LT(w("PanelloScorrevole").position().y(), -1.0);
+    EXPECT_NEAR(w("PanelloScorrevole").position().y(), -343.0 / 360, 1e-9);
     app().screenshot(QStringLiteral("main-cruscotto.png"));
     app().audio().clear();
 
@@ -328,6 +354,72 @@ TEST_F(MainScene, HelpOrvanaAndThePanel)
     run("AprePanel");
     EXPECT_TRUE(shown("WindowPanel"));
     EXPECT_EQ(sounds(), QList<QString> { g().SuonoApreFinestra });
+}
+
+TEST_F(MainScene, TheCurrentBatteryShowsTheWholeOfAThreeLineTitle)
+{
+    for (const QSize size : { phone, tallPhone, tablet }) {
+        // given the longest title of the catalogue as the current battery
+        Preferenze::setString(Pref::Last_Id_Concorso, QStringLiteral("1061"));
+        Preferenze::setString(Pref::Last_Des_Concorso, titoloPiuLungo);
+        start(QStringLiteral("Main"), size);
+        app().advance(0.5);
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+
+        // then its three lines are whole (year included) in a box between the logo and the panel
+        auto *label = w("LabelBatteriaSelezionata").as<engine::ui::Label>();
+        ASSERT_NE(label, nullptr);
+        if (size == phone) {
+            EXPECT_GT(label->contentHeight(), 2.5 * themeSize("fontNote")); // three lines
+        }
+        EXPECT_FALSE(label->overflows()) << name.toStdString();
+        const QRectF box = onScreen("RiquadroBatteria");
+        EXPECT_TRUE(box.contains(onScreen("LabelBatteriaSelezionata"))) << name.toStdString();
+        EXPECT_LE(box.bottom(), onScreen("WindowPanel").top()) << name.toStdString();
+        EXPECT_LE(onScreen("LogoMain").bottom(), box.top()) << name.toStdString();
+        app().screenshot(QStringLiteral("main-titolo-lungo-%1.png").arg(name));
+    }
+
+    // and the box the label had before cuts the title: the tester fails a test on that
+    start(QStringLiteral("Main"), phone);
+    app().advance(0.5);
+    const QSizeF whole = w("LabelBatteriaSelezionata").size();
+    w("LabelBatteriaSelezionata").setSize({ whole.width(), 36 });
+    app().frames(1);
+    ASSERT_EQ(app().textOverflows().size(), 1);
+    EXPECT_TRUE(app().textOverflows()[0].contains(QStringLiteral("LabelBatteriaSelezionata")));
+    w("LabelBatteriaSelezionata").setSize(whole);
+    app().forgetTextOverflows();
+}
+
+TEST_F(MainScene, AMessageLongerThanTheScreenScrollsInABoxThatFitsIt)
+{
+    open();
+    MessageBoxMain &box = menu->messageBox();
+    box.Message1button(QStringLiteral("Informazioni"), QStringLiteral("Una riga."), false);
+    app().advance(0.5);
+    const double short_ = w("MessageBox").size().height();
+
+    // a text of forty paragraphs: the box reaches the screen's margins and its text scrolls
+    QStringList paragraphs;
+    for (int i = 1; i <= 40; ++i)
+        paragraphs << QStringLiteral("Paragrafo %1 del messaggio.").arg(i);
+    box.Message1button(QStringLiteral("Informazioni"), paragraphs.join(QStringLiteral("\n\n")),
+                       false);
+    app().advance(0.5);
+    auto *scroll = w("ScrollMessageBox").as<engine::ui::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->maxOffset(), 0);
+    EXPECT_GT(w("MessageBox").size().height(), short_);
+    EXPECT_NEAR(onScreen("MessageBox").top(), themeSize("screenMargin"), 1);
+    EXPECT_LT(w("BarraMessageBox").item()->property("barSize").toDouble(), 1);
+    scroll->scrollTo(scroll->maxOffset());
+    app().screenshot(QStringLiteral("main-messaggio-lungo.png"));
+
+    // the next message is read from its start
+    box.Message1button(QStringLiteral("Informazioni"), paragraphs.join(QStringLiteral("\n")),
+                       false);
+    EXPECT_DOUBLE_EQ(scroll->offset(), 0);
 }
 
 TEST_F(MainScene, AMissingMainDatabaseAsksToFreeSpace)

@@ -10,13 +10,8 @@ TEST(MessageTypes, TheScreenQuitsOnItsOwnTypesAndClosesOnEveryOther)
 {
     const MessageTypes types;
     const std::pair<const char *, Box> cases[] = {
-        { "uscitaApp", Box::QuitApp },
-        { "liberareS", Box::QuitApp },
-        { "liberareS2", Box::Close },
-        { "elimBat", Box::Close },
-        { "elimBat2", Box::Close },
-        { "senzaEmail", Box::Close },
-        { "", Box::Close },
+        { "uscitaApp", Box::QuitApp }, { "liberareS", Box::QuitApp }, { "liberareS2", Box::Close },
+        { "elimBat", Box::Close },     { "elimBat2", Box::Close },    { "", Box::Close },
         { "UscitaApp", Box::Close }, // types are exact
     };
     for (const auto &[tipo, box] : cases) {

@@ -3,6 +3,7 @@
 #include "core/Preferences.h"
 #include "mainmenu/SettingsValidation.h"
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -112,6 +113,33 @@ TEST_F(Settings, ABatteryOfFiftyTakesASecondCloseToAccept)
     EXPECT_TRUE(salvaImpostazione(*state, fields, 50));
     EXPECT_EQ(state->NrDomandeQuiz, 50);
     EXPECT_EQ(Preferenze::getInt(Pref::DomandeQuiz), 50);
+}
+
+TEST_F(Settings, AStoredValueOutsideItsLimitsReadsAsTheDefault)
+{
+    struct Case {
+        int questions;
+        float points;
+        int minutes;
+        int readQuestions;
+        float readPoints;
+        int readMinutes;
+    };
+    const Case cases[] = {
+        { 300, 10, 600, 300, 10, 600 }, // the highest accepted
+        { 5, -2.5f, 1, 5, -2.5f, 1 }, // a small battery's own size, negative points
+        { 0, 0, 0, 80, 0.1f, 60 },
+        { 301, 10.5f, 601, 80, 0.1f, 60 },
+        { -4, std::numeric_limits<float>::infinity(), -1, 80, 0.1f, 60 },
+    };
+    for (const Case &c : cases) {
+        Preferenze::plain().setInt(QStringLiteral("DomandeQuiz"), c.questions);
+        Preferenze::plain().setFloat(QStringLiteral("PuntiQuiz"), c.points);
+        Preferenze::plain().setInt(QStringLiteral("TempoQuiz"), c.minutes);
+        EXPECT_EQ(Preferenze::getInt(Pref::DomandeQuiz), c.readQuestions) << c.questions;
+        EXPECT_FLOAT_EQ(Preferenze::getFloat(Pref::PuntiQuiz), c.readPoints) << c.points;
+        EXPECT_EQ(Preferenze::getInt(Pref::TempoQuiz), c.readMinutes) << c.minutes;
+    }
 }
 
 TEST(DecimalText, ReadsCommaAndPointAndWritesTheItalianComma)

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 
@@ -122,7 +123,13 @@ public:
     void showAnswersGivenLabel(bool shown) override { answersLabel = shown; }
     void errorMessage(const QString &text) override { messages.append(text); }
     void play(quiz::Sound s) override { sounds.append(s); }
-    void offerResults() override { ++offers; }
+    void offerResults() override
+    {
+        ++offers;
+        if (onOffer)
+            onOffer();
+    }
+    std::function<void()> onOffer;
 
     const quiz::ShownQuestion &current() const { return questions.last(); }
 

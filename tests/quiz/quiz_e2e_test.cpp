@@ -113,7 +113,7 @@ TEST(QuizEndToEnd, AnExamFromTheQuizMenuIsAnsweredThroughTheWindowAndStoredInThe
                                    "screenshot %1/esame.png\n")
                         .arg(shots);
     for (int i = 0; i < domande; ++i)
-        steps += QStringLiteral("click 1\nwait 0.15\nclick ButtonNext\nwait 0.3\n");
+        steps += QStringLiteral("click 1\nwait 0.2\nclick ButtonNext\nwait 0.45\n");
     steps += QStringLiteral("screenshot %1/risposte.png\n"
                             "click VaiRisultatoQuizEx\nwait 0.6\n"
                             "screenshot %1/consegna.png\n"

@@ -156,6 +156,22 @@ TEST_F(Run, TheLastAnswerOffersTheResultsOnce)
     EXPECT_EQ(screen.offers, 1);
 }
 
+TEST_F(Run, TheCountersHoldTheLastAnswerWhenTheResultsAreOffered)
+{
+    insert({ Domanda { .id = 1, .idmateria = QStringLiteral("STO") } });
+    open();
+    int esatte = -1;
+    int perMateria = -1;
+    screen.onOffer = [&] {
+        esatte = run->contaRisposteEsatte;
+        perMateria = run->esattiPerMat[1];
+    };
+    run->ButtonRisposta(rightRow());
+    EXPECT_EQ(screen.offers, 1);
+    EXPECT_EQ(esatte, 1);
+    EXPECT_EQ(perMateria, 1);
+}
+
 TEST_F(Run, ASubjectOutsideTheListMovesNoSubjectCounter)
 {
     insert({ Domanda { .id = 1, .idmateria = QStringLiteral("GEO") } });

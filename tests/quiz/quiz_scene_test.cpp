@@ -353,6 +353,52 @@ TEST_F(QuizSceneTest, TheBackKeyAsksOncePerPressAndLeavesForTheQuizMenu)
     EXPECT_EQ(app().engine().scenes().current(), QStringLiteral("MenuQuiz"));
 }
 
+TEST_F(QuizSceneTest, AfterTheLastAnswerBackAsksAgainAndANewSheetLeavesAtOnce)
+{
+    quattro();
+    pratica(1);
+    open();
+    tapStored(1);
+    app().advance(0.8); // the results offer
+    tap(QStringLiteral("ButtonAnnulla"));
+    app().advance(0.5);
+    // every question answered: the question comes without the review request (counter at 0)
+    tap(QStringLiteral("Back"));
+    EXPECT_TRUE(boxShown());
+    EXPECT_EQ(boxText(), quiz::end::texts::vuoiTornareAlMenu);
+    tap(QStringLiteral("ButtonAnnulla"));
+    app().advance(0.5);
+    // a new sheet from the result window leaves for the quiz menu without asking
+    tap(QStringLiteral("VaiRisultatoQuizEx"));
+    ASSERT_TRUE(shown(QStringLiteral("MessageEsito")));
+    tap(QStringLiteral("AvviaNuovaScheda"));
+    EXPECT_TRUE(shown(QStringLiteral("Clessidra")));
+    app().advance(0.6);
+    EXPECT_EQ(app().engine().scenes().current(), QStringLiteral("MenuQuiz"));
+}
+
+TEST_F(QuizSceneTest, TheReviewRequestComesBeforeLeavingWhenItIsDue)
+{
+    quattro();
+    pratica(1);
+    state->ContRichiestaFb = 40;
+    open();
+    tapStored(1);
+    app().advance(0.8);
+    tap(QStringLiteral("ButtonAnnulla"));
+    app().advance(0.5);
+    tap(QStringLiteral("Back"));
+    EXPECT_EQ(boxText(), core::MsgRecLight);
+    EXPECT_EQ(state->ContRichiestaFb, 0);
+    tap(QStringLiteral("ButtonOk")); // the store page
+    EXPECT_EQ(app().browser().opened, QStringList { state->LinkAndroid });
+    app().advance(0.5);
+    EXPECT_FALSE(boxShown());
+    app().advance(0.6);
+    EXPECT_EQ(boxText(), quiz::end::texts::vuoiTornareAlMenu);
+    EXPECT_TRUE(boxShown());
+}
+
 TEST_F(QuizSceneTest, WithoutAConnectionAPictureShowsThePlaceholderAndTheMessage)
 {
     insert({ Domanda { .id = 1, .immagine = QStringLiteral("101.png") } });
@@ -498,10 +544,12 @@ TEST_F(QuizSceneServer, APictureComesFromTheServerAtTheHeightOfItsWidth)
     EXPECT_TRUE(w(QStringLiteral("00Imm")).isActive());
     shot(QStringLiteral("quiz_immagine.png"));
 
-    // a picture of the folder 2059995
-    tap(QStringLiteral("ButtonNext"));
+    // a picture of the folder 2059995 (the first one taken away, so the new one is seen
+    // arriving, even within the frame of the tap)
     picture().clearPicture();
+    tap(QStringLiteral("ButtonNext"));
     ASSERT_TRUE(frameUntil([&] { return downloaded(); }));
+    EXPECT_EQ(run().RecordId, 2);
 
     // no picture: cleared, its row hidden
     tap(QStringLiteral("ButtonNext"));

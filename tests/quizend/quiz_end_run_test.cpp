@@ -166,6 +166,21 @@ TEST_F(ExamRun, AnExamAnsweredThroughTheWindowIsScoredAndStored)
         ++done[subject];
         right[subject] += answerRight;
         tapRow(answerRight ? rightRow : (rightRow == 1 ? 2 : 1));
+        // The draw is random: a tall picture can push the row under the button bar, where a
+        // user scrolls to it; and a picture's message that came up just before the tap took it.
+        for (int retry = 0; retry < 5 && run().contaRisposte < i; ++retry) {
+            QCoreApplication::processEvents();
+            tester->advance(0.5);
+            if (w("MessageBox").isActive()) {
+                tap(QStringLiteral("ButtonOk"));
+                tester->advance(0.5);
+            }
+            w("VerticalScrolBarDomanda").setValue(1);
+            tester->frames(2);
+            if (run().contaRisposte < i)
+                tapRow(answerRight ? rightRow : (rightRow == 1 ? 2 : 1));
+        }
+        ASSERT_EQ(run().contaRisposte, i) << "question " << i;
 
         if (i == 3) {
             const int reported = run().RecordId;
@@ -194,10 +209,19 @@ TEST_F(ExamRun, AnExamAnsweredThroughTheWindowIsScoredAndStored)
             tap(QStringLiteral("ButtonNext"));
     }
 
-    // then the offer, and the result once accepted
-    tester->advance(0.8);
+    // then the offer (once a picture's message, if the probe was slow, is out of the way), and
+    // the result once accepted
+    const QString offer = QStringLiteral("Vuoi Vedere i risultati dei Quiz?");
+    for (int wait = 0; wait < 10 && w("MessageBoxText").text() != offer; ++wait) {
+        QCoreApplication::processEvents();
+        tester->advance(0.3);
+        if (w("MessageBox").isActive() && w("MessageBoxText").text() != offer) {
+            tap(QStringLiteral("ButtonOk"));
+            tester->advance(0.5);
+        }
+    }
     ASSERT_TRUE(w("MessageBox").isActive());
-    EXPECT_EQ(w("MessageBoxText").text(), QStringLiteral("Vuoi Vedere i risultati dei Quiz?"));
+    EXPECT_EQ(w("MessageBoxText").text(), offer);
     tap(QStringLiteral("ButtonOk"));
     tester->advance(0.8);
     ASSERT_TRUE(w("MessageEsito").isActiveInHierarchy());

@@ -4,8 +4,10 @@
 #include "TextFit.h"
 #include "core/BatteryFile.h"
 #include "quizmenu/HelpTexts.h"
+#include "quizmenu/Subjects.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 using core::Preferenze;
 using engine::Widget;
@@ -424,8 +426,12 @@ TEST_F(MenuScene, TheListShowsEachSubjectsStatisticsWhenAsked)
     EXPECT_EQ(group.child(4).text(), QString::number(total));
     EXPECT_FALSE(group.child(5).isActive()); // the percentage belongs to statistics mode
     EXPECT_EQ(mat.child(1).text(), QStringLiteral("50%")); // 5 of 10 in the stored exam
-    EXPECT_NEAR(group.child(0).child(2).fillAmount(), 4.0 / total, 1e-9);
-    EXPECT_NEAR(group.child(0).child(1).fillAmount(), 7.0 / total, 1e-9);
+    // The bar: right, then wrong from where right ends, of all the subject's questions.
+    const Widget bar = group.child(0);
+    EXPECT_NEAR(bar.child(0).fillAmount(), 4.0 / total, 1e-9);
+    EXPECT_NEAR(bar.child(1).fillAmount(), 3.0 / total, 1e-9);
+    EXPECT_NEAR(bar.child(1).position().x() - bar.child(0).position().x(),
+                4.0 / total * bar.size().width() / engine::Widget::pixelsPerUnit, 1e-9);
     EXPECT_EQ(row(QStringLiteral("CHIM")).child(1).text(), QStringLiteral("50%"));
     EXPECT_EQ(row(QStringLiteral("CULT")).child(1).text(), QStringLiteral("0%"));
     shot(QStringLiteral("topics_stats"));
@@ -438,6 +444,7 @@ TEST_F(MenuScene, EveryHelpTextIsShownWholeWithOkAlone)
     const QPointF centre = w(QStringLiteral("MessageBox")).position();
     for (const quizmenu::HelpText &help : quizmenu::helpTexts) {
         app().audio().clear();
+        menu().messageBox().TipoMsgBox = quizmenu::MenuQuiz::batteriaMancante; // left over
         ASSERT_TRUE(app().engine().scenes().invoke(QLatin1String(help.action))) << help.action;
         EXPECT_TRUE(shown(QStringLiteral("MessageBox"))) << help.action;
         EXPECT_EQ(text(QStringLiteral("MessageBoxText")), QString::fromUtf8(help.text));
@@ -453,6 +460,8 @@ TEST_F(MenuScene, EveryHelpTextIsShownWholeWithOkAlone)
         EXPECT_TRUE(shown(QStringLiteral("MessageBox"))) << help.action;
         app().advance(0.1);
         EXPECT_FALSE(shown(QStringLiteral("MessageBox"))) << help.action;
+        app().frame();
+        EXPECT_EQ(scene(), QStringLiteral("MenuQuiz")) << help.action; // OK did only close it
     }
 }
 
@@ -461,7 +470,7 @@ TEST_F(MenuScene, TheHelpOfACounterOpensFromItsRow)
     launch();
     tap(QStringLiteral("TuttiQuiz"));
     app().advance(0.3);
-    tap(QStringLiteral("Help_Corretti"));
+    ASSERT_TRUE(app().tapAction(QStringLiteral("Help_Corretti")));
     EXPECT_EQ(text(QStringLiteral("MessageBoxText")),
               QString::fromUtf8(quizmenu::helpTexts[0].text));
     EXPECT_FALSE(shown(QStringLiteral("ButtonAnnulla")));
@@ -849,10 +858,90 @@ TEST_F(MenuScene, ALongSubjectListIsBuiltAFewRowsPerFrameInTheListsOrder)
         app().frame();
         rowsAfterEachFrame.append(w(QStringLiteral("GridMateria")).childCount());
     }
-    EXPECT_EQ(rowsAfterEachFrame, (QList<int> { 30, 60, 65, 65, 65 }));
+    EXPECT_EQ(rowsAfterEachFrame, (QList<int> { 20, 40, 60, 65, 65 }));
     QStringList rows;
     for (const Widget &r : w(QStringLiteral("GridMateria")).children())
         rows.append(r.name());
     EXPECT_EQ(rows, g().Materie);
     EXPECT_GT(w(QStringLiteral("GridMateria")).size().height(), 65 * 60); // laid out
+}
+
+TEST_F(MenuScene, ARunOfTheQuizScreenIsCountedWhenTheMenuComesBack)
+{
+    launch();
+    registerScenes(run->registry()); // the real quiz screen in place of the stand-in
+    tap(QStringLiteral("PerArgomento"));
+    app().advance(0.3);
+    tapRow(QStringLiteral("ITA"));
+    app().advance(0.3);
+    const int todo = text(QStringLiteral("quizNonEff")).toInt();
+    ASSERT_EQ(todo, perSubject[QStringLiteral("ITA")]);
+    tap(QStringLiteral("ApreQuiz_da_Svolgere"));
+    app().frames(3);
+    ASSERT_EQ(scene(), QStringLiteral("Quiz"));
+    app().advance(0.5);
+
+    // when: one answer, then back to the menu
+    ASSERT_TRUE(app().tapAction(QStringLiteral("ButtonRisposta1")));
+    app().advance(1.0);
+    ASSERT_TRUE(app().tapAction(QStringLiteral("Back")));
+    app().advance(0.5);
+    ASSERT_TRUE(app().tapAction(QStringLiteral("MessaggioOk")));
+    for (int i = 0; i < 120 && scene() != QLatin1String("MenuQuiz"); ++i)
+        app().frame();
+    ASSERT_EQ(scene(), QStringLiteral("MenuQuiz"));
+    app().frames(3);
+
+    // then: a new visit counts again, and the answer is there
+    EXPECT_FALSE(g().ModalitaLettura);
+    tap(QStringLiteral("PerArgomento"));
+    app().advance(0.3);
+    tapRow(QStringLiteral("ITA"));
+    EXPECT_EQ(text(QStringLiteral("quizNonEff")).toInt(), todo - 1);
+    EXPECT_EQ(text(QStringLiteral("quizErrati")).toInt()
+                  + text(QStringLiteral("quizRipasso")).toInt(),
+              1);
+}
+
+TEST_F(MenuScene, APersonalBatteryOfEverySubjectShowsEveryIcon)
+{
+    // given: a personal battery of every subject offered, each from its competition
+    const QString id = QStringLiteral("pers_tutte le materie");
+    {
+        core::Connection main = batteries::mainDb();
+        main.execute(QStringLiteral("INSERT INTO SCARICATI_MATERIE (id_concorso, id_materia, "
+                                    "id_concorsoReale, name) SELECT ?, id_materia, id_concorso, "
+                                    "name FROM MATERIE_CONCORSI WHERE sel = 1"),
+                     id);
+        batteries::registerBattery(id, QStringLiteral("Tutte le materie"));
+        core::Connection battery = batteries::batteryDb(id);
+        batteries::addQuestion(battery, 1, QStringLiteral("STO"));
+    }
+    const qsizetype offered = batteries::mainDb()
+                                  .query<core::MATERIE_CONCORSI>(QStringLiteral(
+                                      "SELECT id_materia FROM MATERIE_CONCORSI WHERE sel = 1"))
+                                  .size();
+    ASSERT_GE(offered, 26);
+    Preferenze::setString(Pref::Last_Id_Concorso, id);
+    Preferenze::setString(Pref::Last_Des_Concorso, QStringLiteral("Tutte le materie"));
+    launch();
+    ASSERT_EQ(g().Materie.size(), offered);
+
+    // then: every row carries the icon its name chooses, and every icon of the table shows
+    QSet<QString> icons;
+    for (const Widget &r : w(QStringLiteral("GridMateria")).children()) {
+        const Widget icon = r.child(0).child(0);
+        EXPECT_TRUE(icon.hasPicture()) << r.name().toStdString();
+        const QString source = icon.item()->property("source").toString();
+        EXPECT_EQ(source, quizmenu::iconResource(r.child(0).text())) << r.name().toStdString();
+        icons.insert(source);
+    }
+    EXPECT_EQ(icons.size(), 16);
+    tap(QStringLiteral("PerArgomento"));
+    app().advance(0.3);
+    for (int page = 0; page < 4; ++page) {
+        w(QStringLiteral("ScrollMateria")).item()->setProperty("offset", page * 420);
+        shot(QStringLiteral("icone_%1").arg(page + 1));
+        expectAllTextsFit("icons");
+    }
 }

@@ -169,6 +169,15 @@ TEST_F(Presentation, ShowAndHideSoundsFollowTheWidget)
         QList<engine::SoundClip>({ "Sounds/apre_finestra.wav", "Sounds/chiude_finestra.wav" }));
 }
 
+TEST_F(Presentation, AWidgetOnScreenWithItsSceneIsShownWhenItComesAndHiddenWhenItGoes)
+{
+    // when the scene is loaded again: the old one leaves the screen, the new one comes
+    ASSERT_TRUE(tester.load("Presentazione"));
+    // then the sign on screen with them sounds hidden, then shown; the hidden window, nothing
+    EXPECT_EQ(oneShots(),
+              QList<engine::SoundClip>({ "Sounds/chiude_scena.wav", "Sounds/apre_scena.wav" }));
+}
+
 TEST_F(Presentation, WithTheSoundOffNoWidgetSoundPlays)
 {
     settings.on = false;

@@ -6,6 +6,7 @@
 #include "engine/scene/WindowInput.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Pictures.h"
 #include "engine/ui/PopupList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -155,6 +156,30 @@ TEST_F(Toolkit, TheGalleryLooksLikeAPhoneScreenWithARealPieWedge)
     EXPECT_TRUE(near(onRing(225), QColor("#17a566")));
     EXPECT_TRUE(near(onRing(320), QColor("#f5a623")));
     EXPECT_TRUE(near(pixelAt(shot, pie, { 0, 26 }), Qt::white)); // the hole, below its text
+}
+
+TEST_F(Toolkit, WidgetsShowingOnePictureShareOneTextureThatGoesWithTheLastOfThem)
+{
+    // given the screen drawn once
+    tester.screenshot();
+    const int before = engine::ui::pictureTextureCount();
+    // when five widgets show the same picture at the same size
+    QList<Widget> icons;
+    for (int i = 0; i < 5; ++i)
+        icons.append(Widget::instantiate(tester.find("PrefabIcona"), tester.find("CardPulsanti")));
+    tester.screenshot();
+    // then they draw it from one texture
+    EXPECT_EQ(engine::ui::pictureTextureCount(), before + 1);
+    // and when all but one go, it stays; with the last, it goes
+    for (int i = 0; i < 4; ++i)
+        icons[i].destroy();
+    tester.frames(1);
+    tester.screenshot();
+    EXPECT_EQ(engine::ui::pictureTextureCount(), before + 1);
+    icons[4].destroy();
+    tester.frames(1);
+    tester.screenshot();
+    EXPECT_EQ(engine::ui::pictureTextureCount(), before);
 }
 
 TEST_F(Toolkit, ChildrenCountInDeclarationOrderAndButtonsCarryTheirActionName)

@@ -258,3 +258,43 @@ TEST_F(Nginx, HundredsOfSlowAndSilentClientsDoNotDelayOthers)
     EXPECT_LE(largest(slow), 6.0);
     EXPECT_LE(largest(silent), 6.0);
 }
+
+TEST_F(Nginx, HeldPollsOnBothProcessesAreWokenByOneMessage)
+{
+    // given two applications, whose polls nginx spreads over both processes
+    const QString tokens[]
+        = { QStringLiteral("token-dietro-nginx-0001"), QStringLiteral("token-dietro-nginx-0002") };
+    for (const QString &token : tokens)
+        ASSERT_EQ(https()
+                      ->Post("/push/register",
+                             wire::encodeForm({ { QStringLiteral("token"), token } }).toStdString(),
+                             formType)
+                      ->status,
+                  200);
+    std::vector<std::string> answers(2);
+    std::vector<std::thread> polls;
+    for (int i = 0; i < 2; ++i)
+        polls.emplace_back([&, i] {
+            const auto answer = https()->Post(
+                "/push/poll",
+                wire::encodeForm({ { QStringLiteral("token"), tokens[i] },
+                                   { QStringLiteral("after"), QStringLiteral("0") },
+                                   { QStringLiteral("wait"), QStringLiteral("20") } })
+                    .toStdString(),
+                formType);
+            answers[size_t(i)] = answer ? answer->body : httplib::to_string(answer.error());
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    // when the maker stores one message in the data folder both processes share
+    const auto stored = fixture::admin(
+        data.path(),
+        { QStringLiteral("push"), QStringLiteral("--titolo"), QStringLiteral("Per tutti") });
+    ASSERT_EQ(stored.exitCode, 0);
+    for (std::thread &t : polls)
+        t.join();
+
+    // then each poll has it
+    for (const std::string &answer : answers)
+        EXPECT_NE(answer.find("\"titolo\":\"Per tutti\""), std::string::npos) << answer;
+}

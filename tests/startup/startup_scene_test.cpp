@@ -2,6 +2,7 @@
 #include "ScriptedServer.h"
 #include "ServerProcess.h"
 #include "core/Preferences.h"
+#include "engine/ui/ScrollView.h"
 #include "startup/SplashScreen.h"
 #include "startup/Upgrade.h"
 
@@ -79,6 +80,13 @@ TEST_F(StartupScene, ASlowConfigurationStepHoldsTheScreenUntilItEnds)
     EXPECT_TRUE(shown("ProgressBar")); // shown after 1 s while the step runs
     EXPECT_FALSE(shown("Presenta"));
     app().screenshot(QStringLiteral("startup-aggiornamento.png"));
+    // nothing has arrived, so nothing fills the bar: its segment sweeps it meanwhile
+    const engine::Widget segmento = app().find(QStringLiteral("ProgressBar/Scorrimento"));
+    EXPECT_TRUE(segmento.isActiveInHierarchy());
+    EXPECT_DOUBLE_EQ(app().find(QStringLiteral("ProgressBar")).value(), 0);
+    const double prima = segmento.localPosition().x();
+    app().advance(Upgrade::periodoScorrimento / 2);
+    EXPECT_GT(std::abs(segmento.localPosition().x() - prima), 0.2);
 
     // frames of 1/20 s keep the test quick; the rules do not depend on the frame length
     while (now() < 10.0)
@@ -147,6 +155,40 @@ TEST_F(StartupScene, ABlockMessageStopsThisAndEveryLaterStartUntilLifted)
     attendiRete();
     EXPECT_LT(runUntilScene(QStringLiteral("Main"), 8), 4.4);
     EXPECT_EQ(Preferenze::getString(Pref::MessaggioBlocco), QString());
+}
+
+TEST_F(StartupScene, AFourSentenceBlockMessageIsShownWholeOnEveryScreen)
+{
+    const QString message = QStringLiteral(
+        "Il servizio è sospeso per una manutenzione straordinaria dei nostri server. Stiamo "
+        "aggiornando le batterie di domande con i bandi del nuovo anno. L'applicazione tornerà "
+        "disponibile entro poche ore, senza perdere i tuoi progressi. Grazie per la pazienza e "
+        "buono studio!");
+    for (const QSize size : { phone, tallPhone, tablet }) {
+        Preferenze::setString(Pref::MessaggioBlocco, message);
+        serverAt(QStringLiteral("127.0.0.1:9"));
+        start(QStringLiteral("Startup"), size);
+        attendiRete();
+        runUntilScene(QStringLiteral("Main"), 5);
+        ASSERT_EQ(scene(), QStringLiteral("Startup"));
+        ASSERT_EQ(presentaText(), message);
+
+        // the box holds the four sentences without scrolling, above the version label
+        auto *scroll
+            = app().find(QStringLiteral("Presenta/ScrollPresenta")).as<engine::ui::ScrollView>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_DOUBLE_EQ(scroll->maxOffset(), 0) << size.width() << "x" << size.height();
+        const auto bottom = [&](const char *name) {
+            QQuickItem *item = app().find(QString::fromLatin1(name)).item();
+            return item->mapToScene(QPointF(0, item->height())).y();
+        };
+        const auto top = [&](const char *name) {
+            return app().find(QString::fromLatin1(name)).item()->mapToScene(QPointF()).y();
+        };
+        EXPECT_LE(bottom("Presenta"), top("OggettoDbVer"));
+        app().screenshot(
+            QStringLiteral("startup-blocco-lungo-%1x%2.png").arg(size.width()).arg(size.height()));
+    }
 }
 
 TEST_F(StartupScene, SbloccoLiftsAStoredBlock)
@@ -250,12 +292,12 @@ TEST_F(StartupScene, VersionLabelAndInternalVersion)
     EXPECT_EQ(g().VersioneDbInterna, 1); // the packaged template's IMPOSTAZIONI row
     EXPECT_FALSE(g().MMaterie.isEmpty()); // InitMateria provisioned the main database
 
-    // a device whose database is newer than the packaged one (the application went back)
+    // a stored version above the packaged one is outside its range: it reads as 0, so the
+    // packaged template replaces the main file (keeping the user's rows) and is the one shown
     Preferenze::setInt(Pref::LastDbVer, g().VersioneDb + 4);
     start(QStringLiteral("Startup"));
     EXPECT_TRUE(app()
                     .find(QStringLiteral("OggettoDbVer"))
                     .text()
-                    .endsWith(QStringLiteral(" - db. ") + QString::number(g().VersioneDb + 4)
-                              + QStringLiteral(" rem.")));
+                    .endsWith(QStringLiteral(" - db. ") + QString::number(g().VersioneDb)));
 }

@@ -1,3 +1,4 @@
+#include "SmallVolume.h"
 #include "engine/storage/PlainStore.h"
 
 #include <QDir>
@@ -80,6 +81,31 @@ TEST_F(PlainStoreTest, FailedWriteKeepsTheStoredValues)
     EXPECT_FALSE(
         PlainStore(file + QStringLiteral("/sub/preferences.json")).setInt(QStringLiteral("x"), 1));
     EXPECT_EQ(store.getInt(QStringLiteral("TempoQuiz")), 45);
+}
+
+TEST(PlainStoreOnAFullDisk, EveryStoredValueSurvivesAWriteThatFindsNoRoom)
+{
+    // given a store holding the current battery and the template version, on a disk that fills up
+    SmallVolume volume(64 * 1024);
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.why().toStdString();
+    PlainStore store(volume.filePath(QStringLiteral("preferences.json")));
+    ASSERT_TRUE(store.setInt(QStringLiteral("LastDbVer"), 1));
+    ASSERT_TRUE(store.setString(QStringLiteral("Last_Id_Concorso"), QStringLiteral("1011")));
+    volume.fill();
+
+    // when a larger value is written
+    EXPECT_FALSE(
+        store.setString(QStringLiteral("Last_Des_Concorso"), QString(400, QLatin1Char('d'))));
+    EXPECT_FALSE(store.deleteKey(QStringLiteral("Last_Id_Concorso")));
+
+    // then what was stored reads as before, in a new store too, and nothing is left beside it
+    const PlainStore again(store.filePath());
+    EXPECT_EQ(again.getInt(QStringLiteral("LastDbVer")), 1);
+    EXPECT_EQ(again.getString(QStringLiteral("Last_Id_Concorso")), QStringLiteral("1011"));
+    EXPECT_FALSE(again.hasKey(QStringLiteral("Last_Des_Concorso")));
+    EXPECT_EQ(QDir(volume.path()).entryList(QDir::Files),
+              (QStringList { SmallVolume::fillerName, QStringLiteral("preferences.json") }));
 }
 
 } // namespace

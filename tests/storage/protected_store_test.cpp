@@ -1,5 +1,7 @@
+#include "SmallVolume.h"
 #include "engine/storage/ProtectedStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,6 +152,28 @@ TEST(ProtectedStore, CorruptFileReadsAsDefaultsAndIsRewrittenAtTheNextWrite)
     EXPECT_EQ(store.getInt(QStringLiteral("MigliorPunteggioVolte"), 0), 0);
     ASSERT_TRUE(store.setInt(QStringLiteral("MigliorPunteggioVolte"), 2));
     EXPECT_EQ(ProtectedStore(file, sealKey).getInt(QStringLiteral("MigliorPunteggioVolte")), 2);
+}
+
+TEST(ProtectedStore, EveryStoredValueSurvivesAWriteThatFindsNoRoom)
+{
+    SmallVolume volume(64 * 1024);
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.why().toStdString();
+    const QString file = volume.filePath(QStringLiteral("protected-preferences.json"));
+    ProtectedStore store(file, sealKey);
+    ASSERT_TRUE(store.setInt(QStringLiteral("MigliorPunteggio"), 7));
+    ASSERT_TRUE(store.setInt(QStringLiteral("MigliorPunteggioVolte"), 3));
+    volume.fill();
+
+    EXPECT_FALSE(store.setString(QStringLiteral("long"), QString(2000, QLatin1Char('x'))));
+    EXPECT_FALSE(store.setInt(QStringLiteral("MigliorPunteggio"), 5));
+
+    const ProtectedStore again(file, sealKey);
+    EXPECT_EQ(again.getInt(QStringLiteral("MigliorPunteggio"), 100), 7);
+    EXPECT_EQ(again.getInt(QStringLiteral("MigliorPunteggioVolte")), 3);
+    EXPECT_EQ(
+        QDir(volume.path()).entryList(QDir::Files),
+        (QStringList { SmallVolume::fillerName, QStringLiteral("protected-preferences.json") }));
 }
 
 } // namespace

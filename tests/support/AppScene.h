@@ -23,6 +23,12 @@
 // One run of the application's scenes offscreen, on the virtual clock, over a data folder that
 // outlives the run (so a test can start the application again on the same device).
 class AppScene : public ::testing::Test {
+public:
+    // The screens every screen must fit: the layout's own 9:16, a tall phone, a tablet.
+    static constexpr QSize phone { 405, 720 };
+    static constexpr QSize tallPhone { 360, 780 };
+    static constexpr QSize tablet { 768, 1024 };
+
 protected:
     void SetUp() override
     {
@@ -52,11 +58,12 @@ protected:
         core::Config::setCurrent(config);
     }
 
-    // A new start of the application: a new engine (and so a new state object), the scenes.
-    SceneTester &start(const QString &scene)
+    // A new start of the application on a window of `size`: a new engine (and so a new state
+    // object), the scenes.
+    SceneTester &start(const QString &scene, QSize size = phone)
     {
         run.reset();
-        run = std::make_unique<SceneTester>();
+        run = std::make_unique<SceneTester>(size);
         registerScenes(run->registry());
         static const presentation::GlobalGenSoundSettings suoni;
         presentation::MySoundPlayer::create(run->engine(), suoni);

@@ -1,9 +1,11 @@
 #include "SceneTester.h"
 
+#include "ScreenChecks.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/WindowInput.h"
 #include "engine/services/QtNetwork.h"
+#include "engine/ui/Window.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,6 +46,7 @@ QString scratchFolder()
     static QTemporaryDir folder;
     return folder.path();
 }
+
 } // namespace
 
 SceneTester::SceneTester(QSize windowSize)
@@ -82,6 +85,9 @@ SceneTester::SceneTester(QSize windowSize)
 
 SceneTester::~SceneTester()
 {
+    look();
+    for (const QString &overflow : std::as_const(overflows))
+        ADD_FAILURE() << overflow.toStdString();
     for (const QString &warning : std::as_const(warnings))
         ADD_FAILURE() << "QML warning: " << warning.toStdString();
     for (const QString &missing : runtime->missingWidgets())
@@ -114,6 +120,7 @@ void SceneTester::frames(int count, double dt)
 {
     for (int i = 0; i < count; ++i)
         frame(dt);
+    look();
 }
 
 void SceneTester::advance(double seconds)
@@ -124,6 +131,26 @@ void SceneTester::advance(double seconds)
         const double dt = left < step + 1e-9 ? left : step;
         frame(dt);
         left -= dt;
+    }
+    look();
+}
+
+void SceneTester::look()
+{
+    QQuickItem *scene = runtime ? runtime->scenes().root().item() : nullptr;
+    if (!scene)
+        return;
+    screenChecks::settleLabels(scene);
+    for (const QString &report : screenChecks::reportTextOverflows(scene))
+        if (!overflows.contains(report))
+            overflows.append(report);
+    const QStringList found = screenChecks::outsideScreen(scene, view->size());
+    for (const QString &widget : found) {
+        if (outside.contains(widget))
+            continue;
+        outside.append(widget);
+        ADD_FAILURE() << "A widget on screen lies outside the window (" << view->width() << "×"
+                      << view->height() << "): " << widget.toStdString();
     }
 }
 
@@ -147,6 +174,13 @@ bool SceneTester::click(const QString &nameOrPath)
 
 bool SceneTester::click(const engine::Widget &widget)
 {
+    // A person taps a window just shown over another once it has settled (a quicker tap, the
+    // second of a double tap, is lost: windowInput's taps show that).
+    for (double waited = 0; widget && !engine::ui::Window::tapsReach(widget.item())
+         && waited < engine::ui::Window::tapGuardSeconds;
+         waited += 1.0 / 60.0)
+        frame();
+    look();
     const bool tapped = engine::windowInput::tap(view.get(), widget);
     if (!tapped)
         ADD_FAILURE() << "tap on a widget that is not on screen: " << widget.name().toStdString();
@@ -242,6 +276,7 @@ QString SceneTester::screenshotFolder()
 QImage SceneTester::screenshot(const QString &fileName)
 {
     QCoreApplication::processEvents();
+    look();
     const QImage image = view->grabWindow();
     if (!fileName.isEmpty())
         image.save(screenshotFolder() + QLatin1Char('/') + fileName);

@@ -14,6 +14,9 @@
 // Runs scenes offscreen for a test: a real window with the software renderer, the engine with
 // recording services (audio, browser, a fixed clock) and the virtual clock. Frames run only when
 // the test asks; each one first handles pending Qt events (network replies, deferred deletes).
+// Whenever the test has run frames, taps or takes a screenshot, the tester looks at the screen:
+// a widget on screen outside the window fails the test, and so does a label whose text
+// overflows its box (the warning the label logs), like a QML warning.
 //
 //   SceneTester tester;
 //   mainmenu::registerScene(tester.registry());
@@ -47,7 +50,9 @@ public:
     // A widget by name or path (see Widget::find); a null handle when missing.
     engine::Widget find(const QString &nameOrPath) const;
     // Taps through the window at the widget's place, as a finger would (whatever lies on top
-    // there gets the tap). A missing widget or one not on screen fails the test.
+    // there gets the tap). A missing widget or one not on screen fails the test. Like a person,
+    // it waits for a window just shown over another to settle (at most a few frames); the
+    // engine's windowInput taps at once.
     bool click(const QString &nameOrPath);
     bool click(const engine::Widget &widget);
     // Taps the control on screen that calls `action` (the first in declaration order); fails
@@ -66,6 +71,13 @@ public:
     const QStringList &qmlWarnings() const { return warnings; }
     void forgetQmlWarnings() { warnings.clear(); }
 
+    // The warnings of labels whose text overflowed their box while the tester looked; a scene
+    // test fails on any that is still here when the tester ends.
+    const QStringList &textOverflows() const { return overflows; }
+    void forgetTextOverflows() { overflows.clear(); }
+    // Looks at the screen now (widgets outside the window, labels that overflow).
+    void look();
+
     // The window as drawn now; also saved to `fileName` under the test output folder when given.
     QImage screenshot(const QString &fileName = {});
     // Where screenshots go: $BORAVIA_BIN_DIR/../screenshots, or the working folder.
@@ -78,4 +90,6 @@ private:
     std::unique_ptr<QQuickWindow> view;
     std::unique_ptr<engine::Engine> runtime;
     QStringList warnings;
+    QStringList overflows;
+    QStringList outside;
 };

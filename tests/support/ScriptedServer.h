@@ -28,6 +28,7 @@ public:
     {
         return QStringLiteral("127.0.0.1:") + QString::number(server.serverPort());
     }
+    int port() const { return server.serverPort(); }
     int requests() const { return received; }
 
     void answer(const QByteArray &document)

@@ -8,8 +8,8 @@ Node {
     property alias suggerimento: testo.text
     property alias grigliaNome: griglia.objectName
     property alias scorrimentoNome: scorrimento.objectName
-    width: parent ? parent.width : 325
-    height: parent ? parent.height : 330
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
 
     Label {
         id: testo

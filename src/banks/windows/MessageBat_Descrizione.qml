@@ -10,12 +10,13 @@ WindowFrame {
     height: 600
 
     ScrollView {
+        id: scorrimento
         objectName: "ScrollDescrizione"
-        width: 315; height: 510
+        width: parent.width - 10; height: parent.height
         scrollBar: barra
         Label {
             objectName: "TestoDescrizione"
-            width: 305
+            width: scorrimento.width - 10
             verticalAlignment: Label.Top
             fontSize: Theme.fontBody
             color: Theme.ink
@@ -24,6 +25,6 @@ WindowFrame {
     ScrollBar {
         id: barra
         objectName: "VerticalScrollDes"
-        x: 319; width: 6; height: 510
+        x: parent.width - 6; width: 6; height: parent.height
     }
 }

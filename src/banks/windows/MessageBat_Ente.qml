@@ -18,25 +18,26 @@ WindowFrame {
     Template {
         objectName: "PrefabRiga"
         Sprite {
-            width: 325; height: 56
+            id: riga
+            width: parent ? parent.width : 0; height: 56
             radius: 16
             color: Theme.surfaceSunken
             borderColor: Theme.border
             borderWidth: 1
             Label {
-                x: 18; y: 0; width: 262; height: 56
+                x: Theme.spaceL; y: 0; width: riga.width - 63; height: 56
                 fontSize: Theme.fontLabel
                 bold: true
                 color: Theme.ink
             }
             Button {
                 objectName: "Button"
-                width: 325; height: 56
+                width: riga.width; height: 56
                 radius: 16
                 color: Theme.transparent
             }
             Label {
-                x: 286; y: 0; width: 24; height: 56
+                x: riga.width - 39; y: 0; width: 24; height: 56
                 alignment: Label.Center
                 fontSize: Theme.fontDisplay
                 color: Theme.accent

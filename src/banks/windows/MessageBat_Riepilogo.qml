@@ -10,14 +10,14 @@ WindowFrame {
     height: 520
 
     Sprite {
-        width: 325; height: 190
+        width: parent.width; height: 190
         radius: 18
         color: Theme.surfaceSunken
         borderColor: Theme.border
         borderWidth: 1
         Label {
             objectName: "Testo_Riepilogo"
-            x: 16; y: 12; width: 293; height: 166
+            x: 16; y: 12; width: parent.width - 32; height: 166
             alignment: Label.Center
             fontSize: Theme.fontEmphasis
             bold: true
@@ -28,7 +28,7 @@ WindowFrame {
     // What the request is doing, while it runs.
     Node {
         objectName: "Download"
-        y: 206; width: 325; height: 44
+        y: 206; width: parent.width; height: 44
         Sprite {
             x: 0; y: 0; width: 44; height: 44
             shape: Sprite.Ellipse
@@ -40,7 +40,7 @@ WindowFrame {
             }
         }
         Label {
-            x: 56; y: 0; width: 269; height: 44
+            x: 56; y: 0; width: parent.width - 56; height: 44
             fontSize: Theme.fontBodyLarge
             color: Theme.accent
             text: "Download delle domande in corso…"
@@ -49,14 +49,14 @@ WindowFrame {
 
     ProgressBar {
         objectName: "DownloadProgressBar"
-        y: 216; width: 325; height: 22
+        y: 216; width: parent.width; height: 22
         color: Theme.success
         trackColor: Theme.hairline
         // The bar's label is its child 1, as the download pass reads it: child 0 stands for the
         // bar's own fill, which the progress bar draws itself.
         Node { }
         Label {
-            x: 0; y: 28; width: 325; height: 24
+            x: 0; y: 28; width: parent.width; height: 24
             alignment: Label.Center
             fontSize: Theme.fontBody
             color: Theme.inkSoft
@@ -66,7 +66,7 @@ WindowFrame {
     Button {
         objectName: "ScaricaBatteria"
         action: "ScaricaConcorso"
-        y: 280; width: 325; height: 58
+        y: 280; width: parent.width; height: 58
         radius: 29
         shadow: true
         color: Theme.success
@@ -77,7 +77,7 @@ WindowFrame {
     Button {
         objectName: "PulsanteAvanti"
         action: "PremiPulsanteAvanti"
-        y: 280; width: 325; height: 58
+        y: 280; width: parent.width; height: 58
         radius: 29
         shadow: true
         color: Theme.accent
@@ -88,7 +88,7 @@ WindowFrame {
     Button {
         objectName: "PulsanteConsigli"
         action: "ApreMessageBat_Descrizione"
-        y: 352; width: 325; height: 50
+        y: 352; width: parent.width; height: 50
         radius: 25
         color: Theme.control
         borderColor: Theme.borderStrong

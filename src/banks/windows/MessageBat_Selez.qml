@@ -14,7 +14,7 @@ WindowFrame {
         property alias titolo: titoloScelta.text
         property alias spiegazione: spiegazioneScelta.text
         property alias icona: iconaScelta.source
-        width: 325; height: 132
+        width: parent ? parent.width : 0; height: 132
         radius: 20
         shadow: true
         Sprite {
@@ -29,7 +29,7 @@ WindowFrame {
         }
         Label {
             id: titoloScelta
-            x: 86; y: 16; width: 225; height: 30
+            x: 86; y: 16; width: scelta.width - 100; height: 30
             fontSize: Theme.fontButton
             bold: true
             wrap: false
@@ -37,7 +37,7 @@ WindowFrame {
         }
         Label {
             id: spiegazioneScelta
-            x: 86; y: 48; width: 225; height: 72
+            x: 86; y: 48; width: scelta.width - 100; height: 72
             fontSize: Theme.fontNote
             verticalAlignment: Label.Top
             color: Theme.accentTint
@@ -45,7 +45,7 @@ WindowFrame {
     }
 
     Label {
-        width: 325; height: 40
+        width: parent.width; height: 40
         fontSize: Theme.fontBodyLarge
         color: Theme.inkSoft
         text: "Come vuoi comporre la nuova batteria di domande?"

@@ -11,23 +11,23 @@ WindowFrame {
     height: 610
 
     Label {
-        width: 325; height: 40
+        width: parent.width; height: 40
         fontSize: Theme.fontBody
         color: Theme.inkSoft
         text: "Tocca il pulsante blu per esercitarti con una batteria."
     }
     ScrollView {
         objectName: "ScrollBatteria"
-        y: 44; width: 325; height: 350
+        y: 44; width: parent.width; height: 350
         Grid {
             objectName: "GridBatteria"
-            width: 325
+            width: parent.width
             cellHeight: 84
         }
     }
     Label {
         objectName: "NessunaBatteriaScaricata"
-        y: 150; width: 325; height: 80
+        y: 150; width: parent.width; height: 80
         alignment: Label.Center
         fontSize: Theme.fontBodyLarge
         color: Theme.inkMuted
@@ -37,7 +37,7 @@ WindowFrame {
     Button {
         objectName: "NuovaBatteria"
         action: "ApreMessageBat_Selez"
-        y: 410; width: 325; height: 56
+        y: 410; width: parent.width; height: 56
         radius: 28
         shadow: true
         color: Theme.success
@@ -49,7 +49,7 @@ WindowFrame {
     Button {
         objectName: "ApreMessageBat_Descrizione2"
         action: "ApreMessageBat_Descrizione2"
-        y: 474; width: 325; height: 36
+        y: 474; width: parent.width; height: 36
         color: Theme.transparent
         text: "Consigli per prepararti"
         textColor: Theme.accent
@@ -61,14 +61,15 @@ WindowFrame {
     Template {
         objectName: "PrefabBatteria"
         Sprite {
-            width: 325; height: 76
+            id: riga
+            width: parent ? parent.width : 0; height: 76
             radius: 16
             color: Theme.surfaceSunken
             borderColor: Theme.border
             borderWidth: 1
             Label {
                 // Full competition titles: up to four short lines at a smaller size.
-                x: 64; y: 0; width: 184; height: 76
+                x: 64; y: 0; width: riga.width - 141; height: 76
                 fontSize: Theme.fontCompact
                 bold: true
                 color: Theme.ink
@@ -86,7 +87,7 @@ WindowFrame {
             }
             Button {
                 objectName: "ButtonRemove"
-                x: 275; y: 17; width: 42; height: 42
+                x: riga.width - 50; y: 17; width: 42; height: 42
                 shape: Sprite.Ellipse
                 color: Theme.danger
                 Texture {
@@ -96,7 +97,7 @@ WindowFrame {
                 }
             }
             Sprite {
-                x: 248; y: 25; width: 26; height: 26
+                x: riga.width - 77; y: 25; width: 26; height: 26
                 spriteName: "spunta"
                 color: Theme.onDark
             }

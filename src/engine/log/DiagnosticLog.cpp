@@ -1,5 +1,7 @@
 #include "engine/log/DiagnosticLog.h"
 
+#include "engine/log/LogFiles.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QMutex>
@@ -25,14 +27,12 @@ void handle(QtMsgType, const QMessageLogContext &context, const QString &message
 {
     const QString line = DiagnosticLog::formatLine(
         QString::fromLatin1(context.category ? context.category : "default"), message);
-    const QByteArray bytes = line.toUtf8() + '\n';
+    const QByteArray bytes = line.toUtf8();
     State &s = state();
     QMutexLocker lock(&s.mutex);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
-    if (s.file.isOpen()) {
-        s.file.write(bytes);
-        s.file.flush();
-    }
+    std::fputc('\n', stderr);
+    LogFiles::append(s.file, bytes);
 }
 } // namespace
 

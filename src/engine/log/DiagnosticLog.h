@@ -5,8 +5,8 @@
 namespace engine {
 
 // The diagnostic log: every message of every logging category goes to stderr and, one line
-// each, to a file (normally "boravia.log" in the data folder). Tests read the lines back with
-// LogCapture, or the file with lines().
+// each, to a file (normally "boravia.log" in the data folder), capped and rotated by LogFiles.
+// Tests read the lines back with LogCapture, or the file with messages().
 class DiagnosticLog {
 public:
     static void install(const QString &filePath);

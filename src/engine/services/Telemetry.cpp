@@ -1,7 +1,9 @@
 #include "engine/services/Telemetry.h"
 
+#include "engine/log/LogFiles.h"
+
 #include <QDateTime>
-#include <QFile>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -10,9 +12,7 @@ namespace engine {
 namespace {
 void appendLine(const QString &path, const QByteArray &line)
 {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.write(line + '\n');
+    LogFiles::append(path, line);
 }
 QString stamp()
 {
@@ -42,9 +42,57 @@ void CrashLog::append(const QString &kind, const QString &text)
     appendLine(path, (stamp() + QLatin1Char(' ') + kind + QStringLiteral(": ") + flat).toUtf8());
 }
 
-Analytics::Analytics(QString filePath)
+Analytics::Analytics(QString filePath, std::function<double()> clock)
     : path(std::move(filePath))
+    , now(std::move(clock))
 {
+    if (!now) {
+        auto started = std::make_shared<QElapsedTimer>();
+        started->start();
+        now = [started] { return started->nsecsElapsed() / 1e9; };
+    }
+    due.setSingleShot(true);
+    QObject::connect(&due, &QTimer::timeout, [this] { checkSessions(); });
+}
+
+Analytics::~Analytics()
+{
+    write(tracked.finish(now()));
+}
+
+void Analytics::setMinimumSessionDuration(int seconds)
+{
+    tracked.setMinimumDuration(seconds);
+    append({ { QStringLiteral("minimumSessionDuration"), seconds } });
+    armDue();
+}
+
+void Analytics::setApplicationActive(bool active)
+{
+    write(active ? tracked.comeToFront(now()) : tracked.goAway(now()));
+    armDue();
+}
+
+void Analytics::checkSessions()
+{
+    write(tracked.check(now()));
+    armDue();
+}
+
+void Analytics::armDue()
+{
+    const auto at = tracked.dueAt();
+    if (!at) {
+        due.stop();
+        return;
+    }
+    due.start(int(std::max(0.0, *at - now()) * 1000) + 1);
+}
+
+void Analytics::write(const QList<QVariantMap> &records)
+{
+    for (const QVariantMap &record : records)
+        append(record);
 }
 
 void Analytics::setCollectionEnabled(bool on)
@@ -58,7 +106,9 @@ void Analytics::setCollectionEnabled(bool on)
 
 void Analytics::setSessionTimeout(int seconds)
 {
+    tracked.setTimeout(seconds);
     append({ { QStringLiteral("sessionTimeout"), seconds } });
+    armDue();
 }
 
 void Analytics::logEvent(const QString &name, const QVariantMap &parameters)

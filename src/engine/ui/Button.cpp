@@ -2,8 +2,6 @@
 
 #include "engine/ui/Painting.h"
 
-#include <QPainter>
-
 namespace engine::ui {
 
 Button::Button(QQuickItem *parent)
@@ -26,7 +24,7 @@ void Button::setText(const QString &text)
     if (caption == text)
         return;
     caption = text;
-    update();
+    restyle();
     Q_EMIT textChanged();
 }
 
@@ -35,7 +33,7 @@ void Button::setTextColor(const QColor &color)
     if (captionColor == color)
         return;
     captionColor = color;
-    update();
+    restyle();
     Q_EMIT textChanged();
 }
 
@@ -44,7 +42,7 @@ void Button::setFontSize(qreal size)
     if (captionSize == size)
         return;
     captionSize = size;
-    update();
+    restyle();
     Q_EMIT textChanged();
 }
 
@@ -54,13 +52,6 @@ void Button::setClickable(bool value)
         return;
     canClick = value;
     Q_EMIT clickableChanged();
-}
-
-void Button::itemChange(ItemChange change, const ItemChangeData &value)
-{
-    Sprite::itemChange(change, value);
-    if (change == ItemEnabledHasChanged)
-        update();
 }
 
 QColor Button::paintColor() const
@@ -79,21 +70,33 @@ QColor Button::paintColor() const
     return base;
 }
 
-void Button::paint(QPainter *painter)
+void Button::buildParts()
 {
-    Sprite::paint(painter);
+    Sprite::buildParts();
+    captionPart = parts.text();
+    if (captionPart) {
+        captionPart->setProperty("horizontalAlignment", int(Qt::AlignHCenter));
+        captionPart->setProperty("verticalAlignment", int(Qt::AlignVCenter));
+        captionPart->setProperty("wrapMode", 1); // Text.WordWrap
+        captionPart->setProperty("textFormat", 0); // Text.PlainText
+    }
+}
+
+void Button::applyLook()
+{
+    Sprite::applyLook();
+    if (!captionPart)
+        return;
+    captionPart->setVisible(!caption.isEmpty());
     if (caption.isEmpty())
         return;
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qMax(1, qRound(captionSize)));
-    font.setBold(true);
-    painter->setFont(font);
+    part::font(captionPart, captionSize, true);
     QColor pen = captionColor;
     if (!isEnabled())
         pen.setAlphaF(pen.alphaF() * 0.6);
-    painter->setPen(pen);
-    painter->drawText(bodyRect().adjusted(8, 0, -8, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                      caption);
+    captionPart->setProperty("color", pen);
+    part::place(captionPart, bodyRect().adjusted(8, 0, -8, 0));
+    captionPart->setProperty("text", caption);
 }
 
 } // namespace engine::ui

@@ -27,8 +27,6 @@ public:
     bool isClickable() const { return canClick; }
     void setClickable(bool value);
 
-    void paint(QPainter *painter) override;
-
 Q_SIGNALS:
     void textChanged();
     void clickableChanged();
@@ -38,13 +36,15 @@ protected:
     bool clickable() const override { return canClick; }
     QColor paintColor() const override;
     void componentComplete() override;
-    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
     QString caption;
     QColor captionColor = Qt::white;
     qreal captionSize = 26;
     bool canClick = true;
+    QQuickItem *captionPart = nullptr;
 };
 
 } // namespace engine::ui

@@ -2,7 +2,6 @@
 
 #include "engine/log/Categories.h"
 
-#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -12,8 +11,6 @@ namespace engine::ui {
 Input::Input(QQuickItem *parent)
     : Node(parent)
 {
-    setFlag(ItemHasContents, true);
-    setAntialiasing(true);
 }
 
 void Input::componentComplete()
@@ -35,7 +32,7 @@ void Input::componentComplete()
     editor->setProperty("text", value);
     connect(editor, SIGNAL(textEdited()), this, SLOT(editorEdited()));
     connect(editor, &QQuickItem::activeFocusChanged, this, [this] {
-        update();
+        restyle();
         Q_EMIT focusedChanged();
     });
     styleEditor();
@@ -74,7 +71,7 @@ void Input::set(const QString &text, bool notify)
     value = text;
     if (editor && editor->property("text").toString() != text)
         editor->setProperty("text", text);
-    update();
+    restyle();
     Q_EMIT textChanged();
     if (notify)
         notifyChange();
@@ -83,7 +80,7 @@ void Input::set(const QString &text, bool notify)
 void Input::setPlaceholder(const QString &text)
 {
     hint = text;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
@@ -91,14 +88,14 @@ void Input::setFontSize(qreal value)
 {
     size = value;
     styleEditor();
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
 void Input::setColor(const QColor &color)
 {
     background = color;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
@@ -125,28 +122,29 @@ void Input::onClick()
     takeFocus();
 }
 
-void Input::paint(QPainter *painter)
+void Input::buildParts()
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF field = QRectF(0, 0, width(), height()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter->setBrush(background);
-    painter->setPen(QPen(isFocused() ? QColor(0x2f, 0x6f, 0xde) : QColor(0xc9, 0xcf, 0xd8),
-                         isFocused() ? 3 : 2));
-    painter->drawRoundedRect(field, 14, 14);
-    if (value.isEmpty() && !hint.isEmpty()) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(qMax(1, qRound(size)));
-        painter->setFont(font);
-        painter->setPen(QColor(0x8a, 0x93, 0xa3));
-        painter->drawText(field.adjusted(15, 0, -15, 0), Qt::AlignLeft | Qt::AlignVCenter, hint);
+    field = parts.rectangle();
+    hintPart = parts.text();
+    if (hintPart) {
+        hintPart->setProperty("textFormat", 0); // Text.PlainText
+        hintPart->setProperty("verticalAlignment", int(Qt::AlignVCenter));
+        hintPart->setProperty("color", QColor(0x8a, 0x93, 0xa3));
     }
-    if (!editor && !value.isEmpty()) { // no Qt Quick editor (built from C++): draw the text
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(qMax(1, qRound(size)));
-        painter->setFont(font);
-        painter->setPen(foreground);
-        painter->drawText(field.adjusted(15, 0, -15, 0), Qt::AlignLeft | Qt::AlignVCenter, value);
-    }
+}
+
+void Input::applyLook()
+{
+    if (!field)
+        return;
+    const QRectF box = QRectF(0, 0, width(), height()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const bool focused = isFocused();
+    part::shape(field, box, background, 14,
+                focused ? QColor(0x2f, 0x6f, 0xde) : QColor(0xc9, 0xcf, 0xd8), focused ? 3 : 2);
+    hintPart->setVisible(value.isEmpty() && !hint.isEmpty());
+    part::font(hintPart, size, false);
+    part::place(hintPart, box.adjusted(15, 0, -15, 0));
+    hintPart->setProperty("text", hint);
 }
 
 } // namespace engine::ui

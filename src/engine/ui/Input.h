@@ -37,8 +37,6 @@ public:
     // Gives the field the keyboard focus.
     Q_INVOKABLE void takeFocus();
 
-    void paint(QPainter *painter) override;
-
 Q_SIGNALS:
     void textChanged();
     void lookChanged();
@@ -49,6 +47,8 @@ protected:
     void onClick() override;
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void buildParts() override;
+    void applyLook() override;
 
 private Q_SLOTS:
     void editorEdited();
@@ -62,6 +62,8 @@ private:
     QColor background = Qt::white;
     QColor foreground = QColor(0x22, 0x27, 0x33);
     QPointer<QQuickItem> editor;
+    QQuickItem *field = nullptr;
+    QQuickItem *hintPart = nullptr;
 };
 
 } // namespace engine::ui

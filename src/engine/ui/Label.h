@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 // Text with the colour markup and links of Markup.h. `color` is the colour of text that the
-// markup does not colour.
+// markup does not colour. The text is laid out and drawn by Qt Quick's own text item.
 class Label : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -47,14 +47,22 @@ public:
     void setWrap(bool value);
     QColor linkColor() const { return link; }
     void setLinkColor(const QColor &value);
+    // The height of the laid-out text at the label's width (laid out now if it is stale).
     qreal contentHeight() const;
 
     // The link target under a point in item coordinates; "" outside every link.
     Q_INVOKABLE QString linkAt(const QPointF &point) const;
     // The text as it reads, without markup.
     QString plainText() const;
-
-    void paint(QPainter *painter) override;
+    // The laid-out text is taller or wider than the label's box, so part of it is cut. A label
+    // inside a scroll view never overflows: its text scrolls.
+    bool overflows() const;
+    // Logs a warning when the text overflows, once for each text and box size, and returns it
+    // ("" when the text fits); a label does it itself whenever its look changes.
+    QString reportOverflow();
+    // Lays the text out and takes its size as the implicit size now, as the label does anyway
+    // before it is next drawn.
+    void settle();
 
 Q_SIGNALS:
     void textChanged();
@@ -63,14 +71,20 @@ Q_SIGNALS:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void updatePolish() override;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
     // Layout is costly (rich text): a change only marks it stale; it is redone before the
     // label is drawn or when something asks for its size or links.
     void relayout();
-    void ensureLayout() const;
-    QPointF documentOffset() const;
+    // Brings the text item up to the label (only outside bindings: never from a getter).
+    void ensureLayout();
+    QString html() const;
+    QFont font() const;
+    QString measureKey() const;
+    // The laid-out text's width (its widest line) and height.
+    QSizeF laidOutSize() const;
 
     QString markup;
     QColor textColor = QColor(0x22, 0x27, 0x33);
@@ -80,8 +94,13 @@ private:
     VerticalAlignment valign = VerticalAlignment::Middle;
     bool wraps = true;
     QColor link = QColor(0x1d, 0x6f, 0xd8);
-    mutable QTextDocument document;
-    mutable bool stale = true;
+    QQuickItem *textPart = nullptr;
+    bool stale = true;
+    // The layout made aside for sizes asked before the text item is brought up to date.
+    mutable QTextDocument measurer;
+    mutable QSizeF measured;
+    mutable QString measuredFor;
+    QString reportedOverflow;
 };
 
 } // namespace engine::ui

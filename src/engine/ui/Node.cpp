@@ -1,6 +1,7 @@
 #include "engine/ui/Node.h"
 
 #include "engine/log/Categories.h"
+#include "engine/ui/Window.h"
 
 #include <QHash>
 #include <QMouseEvent>
@@ -10,10 +11,34 @@
 namespace engine::ui {
 
 Node::Node(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    // Plain nodes draw nothing; painting widgets turn this back on.
-    setFlag(ItemHasContents, false);
+}
+
+void Node::classBegin()
+{
+    QQuickItem::classBegin();
+    buildParts();
+    restyle();
+}
+
+void Node::restyle()
+{
+    lookStale = true;
+    polish();
+}
+
+void Node::updatePolish()
+{
+    if (std::exchange(lookStale, false))
+        applyLook();
+}
+
+void Node::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        restyle();
 }
 
 void Node::setActive(bool active)
@@ -51,9 +76,16 @@ void Node::setDepth(int value)
     Q_EMIT depthChanged();
 }
 
+void Node::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemEnabledHasChanged)
+        restyle(); // disabled widgets look faded
+}
+
 void Node::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     // A widget declared hidden (`active: false`) starts hidden.
     setVisible(activeSelf);
     updateInteraction();
@@ -112,7 +144,7 @@ void Node::setPressedState(bool on)
     if (pressedNow == on)
         return;
     pressedNow = on;
-    update();
+    restyle();
     Q_EMIT pressedChanged(on);
 }
 
@@ -128,7 +160,7 @@ void Node::mouseReleaseEvent(QMouseEvent *event)
     const bool inside = contains(event->position());
     const bool wasPressed = pressedNow;
     setPressedState(false);
-    if (wasPressed && inside && clickable())
+    if (wasPressed && inside && clickable() && Window::tapsReach(this))
         performClick();
 }
 
@@ -149,14 +181,14 @@ void Node::touchUngrabEvent()
 void Node::hoverEnterEvent(QHoverEvent *)
 {
     hoveredNow = true;
-    update();
+    restyle();
     Q_EMIT hoveredChanged(true);
 }
 
 void Node::hoverLeaveEvent(QHoverEvent *)
 {
     hoveredNow = false;
-    update();
+    restyle();
     Q_EMIT hoveredChanged(false);
 }
 

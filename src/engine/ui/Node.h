@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QQuickPaintedItem>
+#include "engine/ui/Parts.h"
+
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -11,7 +13,9 @@ namespace engine::ui {
 // Any node can take touches: buttons do, and a plain node does with `catchesTouches` (a cover
 // laid behind a dialog). `action` names the controller action the widget calls: on a click for
 // buttons, on a change for toggles, inputs, lists and sliders.
-class Node : public QQuickPaintedItem {
+// Widgets draw through Qt Quick's scene graph: each builds its parts (Parts.h) once and brings
+// them up to date before the next frame whenever its look changes.
+class Node : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
@@ -43,8 +47,6 @@ public:
     // A click as the toolkit delivers it (also used by tests and scripts that bypass the window).
     void performClick();
 
-    void paint(QPainter *) override { }
-
 Q_SIGNALS:
     void activeChanged();
     void catchesTouchesChanged();
@@ -65,6 +67,12 @@ protected:
     virtual bool clickable() const { return true; }
     void updateInteraction();
     void notifyChange();
+    // Builds the parts the widget draws with, once it belongs to a QML engine.
+    virtual void buildParts() { }
+    // Brings the parts up to the widget's state; runs before the next frame after restyle().
+    virtual void applyLook() { }
+    void restyle();
+    Parts parts { this };
     void runAction();
 
     void mousePressEvent(QMouseEvent *event) override;
@@ -74,7 +82,11 @@ protected:
     void touchUngrabEvent() override;
     void hoverEnterEvent(QHoverEvent *event) override;
     void hoverLeaveEvent(QHoverEvent *event) override;
+    void classBegin() override;
     void componentComplete() override;
+    void updatePolish() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void setPressedState(bool on);
@@ -83,6 +95,7 @@ private:
     bool touches = false;
     bool pressedNow = false;
     bool hoveredNow = false;
+    bool lookStale = false;
     QString actionName;
     std::function<void()> clickHandler;
     std::function<void()> changeHandler;

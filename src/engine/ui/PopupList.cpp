@@ -1,20 +1,16 @@
 #include "engine/ui/PopupList.h"
 
-#include "engine/ui/Painting.h"
-
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace engine::ui {
 
 // The open list: covers the whole screen so a tap outside the entries closes it.
-class PopupMenu : public QQuickPaintedItem {
+class PopupMenu : public QQuickItem {
 public:
     PopupMenu(PopupList *owner, QQuickItem *root)
-        : QQuickPaintedItem(root)
+        : QQuickItem(root)
         , owner(owner)
     {
-        setAntialiasing(true);
         setAcceptedMouseButtons(Qt::LeftButton);
         setZ(100000);
         setSize(root->size());
@@ -25,35 +21,10 @@ public:
             ? owner->mapToItem(root, QPointF(0, 0)).y() - rows - 6
             : topLeft.y();
         box = QRectF(topLeft.x(), qMax(0.0, top), owner->width(), rows);
+        build();
     }
     qreal rowHeight() const { return owner->fontSize() * 2.0; }
 
-    void paint(QPainter *painter) override
-    {
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->fillRect(boundingRect(), QColor(0, 0, 0, 40));
-        const QPainterPath card = painting::roundedRect(box, 16);
-        painting::shadow(painter, card);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(Qt::white);
-        painter->drawPath(card);
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(qRound(owner->fontSize()));
-        painter->setFont(font);
-        const QStringList items = owner->items();
-        for (int i = 0; i < items.size(); ++i) {
-            const QRectF row(box.left() + 6, box.top() + 6 + i * rowHeight(), box.width() - 12,
-                             rowHeight());
-            if (items[i] == owner->value()) {
-                painter->setPen(Qt::NoPen);
-                painter->setBrush(QColor(0xe3, 0xec, 0xfb));
-                painter->drawRoundedRect(row, 10, 10);
-            }
-            painter->setPen(QColor(0x22, 0x27, 0x33));
-            painter->drawText(row.adjusted(14, 0, -14, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                              items[i]);
-        }
-    }
     void mousePressEvent(QMouseEvent *event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -68,6 +39,33 @@ public:
     }
 
 private:
+    void build()
+    {
+        Parts parts(this, qmlEngine(owner));
+        if (!parts.available())
+            return;
+        part::shape(parts.rectangle(), boundingRect(), QColor(0, 0, 0, 40), 0);
+        // The card's soft shadow, as a sprite's.
+        for (int i = 4; i >= 1; --i)
+            part::shape(parts.rectangle(), box.adjusted(-i * 0.8, i * 0.4, i * 0.8, i * 2.0),
+                        QColor(0, 0, 0, 14), 16 + i * 0.8);
+        part::shape(parts.rectangle(), box, Qt::white, 16);
+        const QStringList items = owner->items();
+        for (int i = 0; i < items.size(); ++i) {
+            const QRectF row(box.left() + 6, box.top() + 6 + i * rowHeight(), box.width() - 12,
+                             rowHeight());
+            if (items[i] == owner->value())
+                part::shape(parts.rectangle(), row, QColor(0xe3, 0xec, 0xfb), 10);
+            QQuickItem *text = parts.text();
+            text->setProperty("textFormat", 0); // Text.PlainText
+            text->setProperty("verticalAlignment", int(Qt::AlignVCenter));
+            text->setProperty("color", QColor(0x22, 0x27, 0x33));
+            part::font(text, owner->fontSize(), false);
+            part::place(text, row.adjusted(14, 0, -14, 0));
+            text->setProperty("text", items[i]);
+        }
+    }
+
     PopupList *owner;
     QRectF box;
 };
@@ -75,8 +73,6 @@ private:
 PopupList::PopupList(QQuickItem *parent)
     : Node(parent)
 {
-    setFlag(ItemHasContents, true);
-    setAntialiasing(true);
 }
 
 PopupList::~PopupList()
@@ -87,7 +83,7 @@ PopupList::~PopupList()
 void PopupList::setItems(const QStringList &items)
 {
     entries = items;
-    update();
+    restyle();
     Q_EMIT itemsChanged();
 }
 
@@ -96,7 +92,7 @@ void PopupList::set(const QString &value, bool notify)
     if (current == value)
         return;
     current = value;
-    update();
+    restyle();
     Q_EMIT valueChanged();
     if (notify)
         notifyChange();
@@ -105,7 +101,7 @@ void PopupList::set(const QString &value, bool notify)
 void PopupList::setFontSize(qreal value)
 {
     size = value;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
@@ -142,24 +138,33 @@ void PopupList::choose(int index)
         set(entries[index], true);
 }
 
-void PopupList::paint(QPainter *painter)
+void PopupList::buildParts()
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    const QRectF field = QRectF(0, 0, width(), height()).adjusted(1.5, 1.5, -1.5, -1.5);
-    painter->setBrush(Qt::white);
-    painter->setPen(QPen(QColor(0xc9, 0xcf, 0xd8), 2));
-    painter->drawRoundedRect(field, 14, 14);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qMax(1, qRound(size)));
-    painter->setFont(font);
-    painter->setPen(QColor(0x22, 0x27, 0x33));
-    painter->drawText(field.adjusted(16, 0, -44, 0), Qt::AlignLeft | Qt::AlignVCenter, current);
+    field = parts.rectangle();
+    valuePart = parts.text();
+    chevronLeft = parts.rectangle();
+    chevronRight = parts.rectangle();
+    if (valuePart) {
+        valuePart->setProperty("textFormat", 0); // Text.PlainText
+        valuePart->setProperty("verticalAlignment", int(Qt::AlignVCenter));
+        valuePart->setProperty("color", QColor(0x22, 0x27, 0x33));
+    }
+}
+
+void PopupList::applyLook()
+{
+    if (!field)
+        return;
+    const QRectF box = QRectF(0, 0, width(), height()).adjusted(1.5, 1.5, -1.5, -1.5);
+    part::shape(field, box, Qt::white, 14, QColor(0xc9, 0xcf, 0xd8), 2);
+    part::font(valuePart, size, false);
+    part::place(valuePart, box.adjusted(16, 0, -44, 0));
+    valuePart->setProperty("text", current);
     // The chevron.
-    const qreal cx = field.right() - 24, cy = field.center().y();
-    QPen pen(QColor(0x5a, 0x63, 0x73), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter->setPen(pen);
-    painter->drawPolyline(
-        QPolygonF({ QPointF(cx - 7, cy - 3), QPointF(cx, cy + 4), QPointF(cx + 7, cy - 3) }));
+    const qreal cx = box.right() - 24, cy = box.center().y();
+    const QColor ink(0x5a, 0x63, 0x73);
+    part::stroke(chevronLeft, QPointF(cx - 7, cy - 3), QPointF(cx, cy + 4), 3, ink);
+    part::stroke(chevronRight, QPointF(cx, cy + 4), QPointF(cx + 7, cy - 3), 3, ink);
 }
 
 } // namespace engine::ui

@@ -35,8 +35,6 @@ public:
     // Chooses the entry at `index` as a tap on the open list would.
     void choose(int index);
 
-    void paint(QPainter *painter) override;
-
 Q_SIGNALS:
     void itemsChanged();
     void valueChanged();
@@ -46,12 +44,18 @@ Q_SIGNALS:
 protected:
     bool takesTouches() const override { return true; }
     void onClick() override;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
     QStringList entries;
     QString current;
     qreal size = 24;
-    QPointer<QQuickPaintedItem> menu; // the open list
+    QPointer<QQuickItem> menu; // the open list
+    QQuickItem *field = nullptr;
+    QQuickItem *valuePart = nullptr;
+    QQuickItem *chevronLeft = nullptr;
+    QQuickItem *chevronRight = nullptr;
 };
 
 } // namespace engine::ui

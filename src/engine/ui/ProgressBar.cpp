@@ -1,15 +1,12 @@
 #include "engine/ui/ProgressBar.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace engine::ui {
 
 ProgressBar::ProgressBar(QQuickItem *parent)
     : Node(parent)
 {
-    setFlag(ItemHasContents, true);
-    setAntialiasing(true);
 }
 
 void ProgressBar::set(qreal value, bool notify)
@@ -18,7 +15,7 @@ void ProgressBar::set(qreal value, bool notify)
     if (amount == limited)
         return;
     amount = limited;
-    update();
+    restyle();
     Q_EMIT valueChanged();
     if (notify)
         notifyChange();
@@ -27,14 +24,14 @@ void ProgressBar::set(qreal value, bool notify)
 void ProgressBar::setColor(const QColor &color)
 {
     fill = color;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
 void ProgressBar::setTrackColor(const QColor &color)
 {
     track = color;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
@@ -44,21 +41,24 @@ QRectF ProgressBar::trackRect() const
     return QRectF(h / 2, (height() - h) / 2, width() - h, h);
 }
 
-void ProgressBar::paint(QPainter *painter)
+void ProgressBar::buildParts()
 {
-    painter->setRenderHint(QPainter::Antialiasing);
+    trackPart = parts.rectangle();
+    donePart = parts.rectangle();
+}
+
+void ProgressBar::applyLook()
+{
+    if (!trackPart)
+        return;
     const QRectF bar
         = trackRect().adjusted(-trackRect().height() / 2, 0, trackRect().height() / 2, 0);
     const qreal r = bar.height() / 2;
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(track);
-    painter->drawRoundedRect(bar, r, r);
-    if (amount > 0) {
-        QRectF done = bar;
-        done.setWidth(qMax(bar.height(), bar.width() * amount));
-        painter->setBrush(fill);
-        painter->drawRoundedRect(done, r, r);
-    }
+    part::shape(trackPart, bar, track, r);
+    donePart->setVisible(amount > 0);
+    QRectF done = bar;
+    done.setWidth(qMax(bar.height(), bar.width() * amount));
+    part::shape(donePart, done, fill, r);
 }
 
 Slider::Slider(QQuickItem *parent)
@@ -85,18 +85,27 @@ void Slider::mouseMoveEvent(QMouseEvent *event)
         follow(event->position().x());
 }
 
-void Slider::paint(QPainter *painter)
+void Slider::buildParts()
 {
-    ProgressBar::paint(painter);
+    ProgressBar::buildParts();
+    knobShadow = parts.rectangle();
+    knob = parts.rectangle();
+}
+
+void Slider::applyLook()
+{
+    ProgressBar::applyLook();
+    if (!knob)
+        return;
     const QRectF bar = trackRect();
-    const qreal knob = qMin(height(), 40.0);
+    const qreal size = qMin(height(), 40.0);
     const QPointF centre(bar.left() + bar.width() * value(), height() / 2);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(0, 0, 0, 40));
-    painter->drawEllipse(centre + QPointF(0, 2), knob / 2, knob / 2);
-    painter->setBrush(Qt::white);
-    painter->setPen(QPen(color(), 3));
-    painter->drawEllipse(centre, knob / 2 - 2, knob / 2 - 2);
+    const auto circle = [](QPointF middle, qreal radius) {
+        return QRectF(middle - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
+    };
+    part::shape(knobShadow, circle(centre + QPointF(0, 2), size / 2), QColor(0, 0, 0, 40),
+                size / 2);
+    part::shape(knob, circle(centre, size / 2 - 2), Qt::white, size / 2 - 2, color(), 3);
 }
 
 } // namespace engine::ui

@@ -26,16 +26,18 @@ public:
     QColor trackColor() const { return track; }
     void setTrackColor(const QColor &color);
 
-    void paint(QPainter *painter) override;
-
 Q_SIGNALS:
     void valueChanged();
     void lookChanged();
 
 protected:
     QRectF trackRect() const;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
+    QQuickItem *trackPart = nullptr;
+    QQuickItem *donePart = nullptr;
     qreal amount = 0;
     QColor fill = QColor(0x2f, 0x6f, 0xde);
     QColor track = QColor(0xe1, 0xe5, 0xec);
@@ -48,16 +50,19 @@ class Slider : public engine::ui::ProgressBar {
 
 public:
     explicit Slider(QQuickItem *parent = nullptr);
-    void paint(QPainter *painter) override;
 
 protected:
     bool takesTouches() const override { return true; }
     bool clickable() const override { return false; }
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
     void follow(qreal x);
+    QQuickItem *knobShadow = nullptr;
+    QQuickItem *knob = nullptr;
 };
 
 } // namespace engine::ui

@@ -4,7 +4,6 @@
 #include "engine/ui/WrapList.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QWheelEvent>
 
 namespace engine::ui {
@@ -23,6 +22,10 @@ ScrollView::ScrollView(QQuickItem *parent)
 void ScrollView::componentComplete()
 {
     Node::componentComplete();
+    // A content or a view that changes height moves the end, and the bar's thumb with it.
+    connect(this, &QQuickItem::heightChanged, this, [this] { scrollTo(shift); });
+    if (QQuickItem *item = content())
+        connect(item, &QQuickItem::heightChanged, this, [this] { scrollTo(shift); });
     place();
 }
 
@@ -79,6 +82,7 @@ void ScrollView::place()
             list->wrap();
     }
     syncBar();
+    updateInteraction();
 }
 
 void ScrollView::syncBar()
@@ -194,8 +198,6 @@ void ScrollView::wheelEvent(QWheelEvent *event)
 ScrollBar::ScrollBar(QQuickItem *parent)
     : Node(parent)
 {
-    setFlag(ItemHasContents, true);
-    setAntialiasing(true);
 }
 
 void ScrollBar::set(qreal value, bool notify)
@@ -204,7 +206,7 @@ void ScrollBar::set(qreal value, bool notify)
     if (amount == limited)
         return;
     amount = limited;
-    update();
+    restyle();
     Q_EMIT valueChanged();
     if (notify)
         notifyChange();
@@ -216,22 +218,27 @@ void ScrollBar::setBarSize(qreal size)
     if (thumb == limited)
         return;
     thumb = limited;
-    update();
+    restyle();
 }
 
-void ScrollBar::paint(QPainter *painter)
+void ScrollBar::buildParts()
 {
-    if (thumb >= 1.0)
-        return; // nothing to scroll
-    painter->setRenderHint(QPainter::Antialiasing);
+    trackPart = parts.rectangle();
+    thumbPart = parts.rectangle();
+}
+
+void ScrollBar::applyLook()
+{
+    if (!trackPart)
+        return;
+    const bool shown = thumb < 1.0; // otherwise nothing to scroll
+    trackPart->setVisible(shown);
+    thumbPart->setVisible(shown);
     const qreal w = width();
     const qreal length = height() * thumb;
-    const QRectF knob(0, (height() - length) * amount, w, length);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(0, 0, 0, 25));
-    painter->drawRoundedRect(QRectF(0, 0, w, height()), w / 2, w / 2);
-    painter->setBrush(QColor(0x5a, 0x63, 0x73, 170));
-    painter->drawRoundedRect(knob, w / 2, w / 2);
+    part::shape(trackPart, QRectF(0, 0, w, height()), QColor(0, 0, 0, 25), w / 2);
+    part::shape(thumbPart, QRectF(0, (height() - length) * amount, w, length),
+                QColor(0x5a, 0x63, 0x73, 170), w / 2);
 }
 
 } // namespace engine::ui

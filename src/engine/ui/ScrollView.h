@@ -10,7 +10,8 @@ class ScrollBar;
 
 // A clipped view that scrolls its first child (a grid, a label, a wrap list) up and down by
 // dragging or the mouse wheel. `offset` is how far the content has moved up, in layout pixels;
-// 0 is the start. A drag that starts on a button inside takes the touch from it.
+// 0 is the start. A drag that starts on a button inside takes the touch from it. While its
+// content fits, the view takes no touches of its own: they reach what lies beneath.
 class ScrollView : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -43,7 +44,7 @@ Q_SIGNALS:
     void scrollBarChanged();
 
 protected:
-    bool takesTouches() const override { return true; }
+    bool takesTouches() const override { return maxOffset() > 0; }
     bool clickable() const override { return false; }
     bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -80,12 +81,17 @@ public:
     void set(qreal value, bool notify);
     qreal barSize() const { return thumb; }
     void setBarSize(qreal size);
-    void paint(QPainter *painter) override;
 
 Q_SIGNALS:
     void valueChanged();
 
+protected:
+    void buildParts() override;
+    void applyLook() override;
+
 private:
+    QQuickItem *trackPart = nullptr;
+    QQuickItem *thumbPart = nullptr;
     qreal amount = 0;
     qreal thumb = 1;
 };

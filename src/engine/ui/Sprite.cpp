@@ -2,17 +2,17 @@
 
 #include "engine/services/Resources.h"
 #include "engine/ui/Painting.h"
+#include "engine/ui/Pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QQuickPaintedItem>
 
 namespace engine::ui {
 
 Sprite::Sprite(QQuickItem *parent)
     : Node(parent)
 {
-    setFlag(ItemHasContents, true);
-    setAntialiasing(true);
 }
 
 void Sprite::setColor(const QColor &color)
@@ -20,7 +20,7 @@ void Sprite::setColor(const QColor &color)
     if (tint == color)
         return;
     tint = color;
-    update();
+    restyle();
     Q_EMIT colorChanged();
 }
 
@@ -29,7 +29,7 @@ void Sprite::setSpriteName(const QString &spriteName)
     if (name == spriteName)
         return;
     name = spriteName;
-    update();
+    restyle();
     Q_EMIT spriteNameChanged();
 }
 
@@ -38,7 +38,7 @@ void Sprite::setFillMethod(FillMethod value)
     if (method == value)
         return;
     method = value;
-    update();
+    restyle();
     Q_EMIT fillChanged();
 }
 
@@ -49,7 +49,7 @@ void Sprite::setFillAmount(qreal value)
     if (amount == limited)
         return;
     amount = limited;
-    update();
+    restyle();
     Q_EMIT fillChanged();
 }
 
@@ -58,7 +58,7 @@ void Sprite::setFillClockwise(bool value)
     if (clockwise == value)
         return;
     clockwise = value;
-    update();
+    restyle();
     Q_EMIT fillChanged();
 }
 
@@ -67,7 +67,7 @@ void Sprite::setFillOrigin(FillOrigin value)
     if (origin == value)
         return;
     origin = value;
-    update();
+    restyle();
     Q_EMIT fillChanged();
 }
 
@@ -77,7 +77,7 @@ void Sprite::setFillOrigin(FillOrigin value)
         if (field == value)                                                                        \
             return;                                                                                \
         field = value;                                                                             \
-        update();                                                                                  \
+        restyle();                                                                                 \
         Q_EMIT lookChanged();                                                                      \
     }
 BORAVIA_LOOK_SETTER(setShape, form, Shape)
@@ -126,7 +126,146 @@ QPainterPath Sprite::fillPath() const
     return {};
 }
 
-void Sprite::paint(QPainter *painter)
+namespace {
+// The software-painted body: only where no scene-graph node can draw the shape.
+class SpritePainter : public QQuickPaintedItem {
+public:
+    explicit SpritePainter(const Sprite *owner)
+        : owner(owner)
+    {
+        setAntialiasing(true);
+    }
+    void paint(QPainter *painter) override { owner->paintInSoftware(painter); }
+
+private:
+    const Sprite *owner;
+};
+
+constexpr int shadowLayers = 4;
+} // namespace
+
+void Sprite::buildParts()
+{
+    shadowHolder = parts.holder();
+    clipHolder = parts.holder();
+}
+
+void Sprite::makeBody(Body kind)
+{
+    if (kind == bodyKind)
+        return;
+    delete body;
+    body = nullptr;
+    bodyKind = kind;
+    switch (kind) {
+    case Body::None:
+        return;
+    case Body::Flat:
+        body = parts.rectangle(clipHolder);
+        break;
+    case Body::Gradient:
+        body = parts.gradient(clipHolder);
+        break;
+    case Body::Picture:
+        body = parts.adopt(new PicturePart, clipHolder);
+        break;
+    case Body::Painted:
+        body = parts.adopt(new SpritePainter(this), clipHolder);
+        break;
+    }
+    if (body && outline)
+        body->stackBefore(outline);
+}
+
+void Sprite::applyShadow(bool shown, const QColor &colour)
+{
+    shadowHolder->setVisible(shown);
+    if (!shown)
+        return;
+    while (shadowHolder->childItems().size() < shadowLayers)
+        parts.rectangle(shadowHolder);
+    // Each layer is the outline grown and moved down a little, faint enough to build up.
+    const QRectF rect = bodyRect();
+    const qreal radius = form == Shape::Ellipse ? rect.width() / 2 : cornerRadius;
+    const QColor faint(0, 0, 0, int(14 * colour.alphaF()));
+    const QList<QQuickItem *> layers = shadowHolder->childItems();
+    for (int i = 0; i < shadowLayers; ++i) {
+        const qreal grow = (shadowLayers - i) * 0.8;
+        const qreal drop = (shadowLayers - i) * 1.2;
+        part::shape(layers[i], rect.adjusted(-grow, drop - grow, grow, drop + grow), faint,
+                    radius > 0 ? qMin(radius, qMin(rect.width(), rect.height()) / 2) + grow : 0);
+    }
+}
+
+void Sprite::applyLook()
+{
+    if (!clipHolder)
+        return; // built without a QML engine: nothing to draw with
+    const QRectF whole(0, 0, width(), height());
+    const QRectF rect = bodyRect();
+    const QColor colour = paintColor();
+    const QImage picture
+        = name.isEmpty() ? QImage() : Resources::picture(QStringLiteral("Img/Sprites/") + name);
+    const bool round = form == Shape::Ellipse;
+    const bool circle = !round || qAbs(rect.width() - rect.height()) < 0.5;
+    const bool partial = method != FillMethod::None && amount < 1.0;
+
+    Body kind = Body::Flat;
+    if (rect.isEmpty() || (method != FillMethod::None && amount <= 0.0))
+        kind = Body::None;
+    else if ((method == FillMethod::Radial && partial) || !circle)
+        kind = Body::Painted;
+    else if (!picture.isNull())
+        kind = Body::Picture;
+    else if (gradient.isValid())
+        kind = Body::Gradient;
+    makeBody(kind);
+
+    applyShadow(dropShadow && kind != Body::None && kind != Body::Painted, colour);
+
+    // A linear fill shows the part of the body inside its rectangle (mirrored with the sprite).
+    QRectF shown = whole;
+    if (partial && method != FillMethod::Radial) {
+        shown = fillPath().boundingRect();
+        if (flipped)
+            shown.moveLeft(width() - shown.right());
+    }
+    part::place(clipHolder, shown);
+    clipHolder->setClip(shown != whole);
+    const QRectF inside = rect.translated(-shown.topLeft());
+    const qreal radius = round ? rect.width() / 2 : cornerRadius;
+    const bool bordered = borderSize > 0 && border.alpha() > 0;
+
+    switch (kind) {
+    case Body::None:
+        break;
+    case Body::Flat:
+    case Body::Gradient:
+        part::shape(body, inside, colour, radius, border, borderSize);
+        if (kind == Body::Gradient)
+            part::gradientColours(body, colour, gradient);
+        break;
+    case Body::Picture:
+        part::place(body, inside);
+        static_cast<PicturePart *>(body)->show(picture, colour, flipped);
+        break;
+    case Body::Painted:
+        part::place(body, whole.translated(-shown.topLeft()));
+        body->update();
+        break;
+    }
+    // A picture's border lies over it.
+    const bool pictureBorder = kind == Body::Picture && bordered;
+    if (pictureBorder && !outline)
+        outline = parts.rectangle(clipHolder);
+    if (outline) {
+        outline->setVisible(pictureBorder);
+        if (pictureBorder)
+            part::shape(outline, inside, Qt::transparent, radius, border, borderSize);
+    }
+}
+
+void Sprite::paintInSoftware(QPainter *painter) const
 {
     if (width() <= 0 || height() <= 0)
         return;
@@ -145,16 +284,10 @@ void Sprite::paint(QPainter *painter)
     const QImage picture
         = name.isEmpty() ? QImage() : Resources::picture(QStringLiteral("Img/Sprites/") + name);
     if (!picture.isNull()) {
-        const QSize size = bodyRect().size().toSize();
-        const QString key = name + paintColor().name(QColor::HexArgb)
-            + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
-        if (key != cachedKey) {
-            cached = painting::tinted(picture, paintColor(), size);
-            cachedKey = key;
-        }
         painter->save();
         painter->setClipPath(visible);
-        painter->drawImage(bodyRect().topLeft(), cached);
+        painter->drawImage(bodyRect().topLeft(),
+                           painting::tinted(picture, paintColor(), bodyRect().size().toSize()));
         painter->restore();
     } else {
         painter->setPen(Qt::NoPen);
@@ -171,7 +304,7 @@ void Sprite::paint(QPainter *painter)
     if (borderSize > 0 && border.alpha() > 0) {
         painter->setBrush(Qt::NoBrush);
         painter->setPen(QPen(border, borderSize));
-        painter->drawPath(body.intersected(fillPath()));
+        painter->drawPath(visible);
     }
 }
 

@@ -10,7 +10,8 @@ namespace engine::ui {
 
 // A tinted picture ("Img/Sprites/" + spriteName) or, without one, a rounded shape in the tint
 // colour. The fill amount (0 to 1) shows part of it: linearly for bars, as a pie wedge for
-// radial fills.
+// radial fills. It draws through Qt Quick's rectangles and shared picture textures; only a
+// radial fill or an ellipse that is not a circle is painted in software.
 class Sprite : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -71,7 +72,8 @@ public:
 
     // The visible part of the sprite for its fill, in item coordinates.
     QPainterPath fillPath() const;
-    void paint(QPainter *painter) override;
+    // The whole sprite drawn by a painter, for the shapes no scene-graph node draws.
+    void paintInSoftware(QPainter *painter) const;
 
 Q_SIGNALS:
     void colorChanged();
@@ -84,6 +86,8 @@ protected:
     virtual QColor paintColor() const { return tint; }
     QRectF bodyRect() const;
     QPainterPath bodyPath() const;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
     QColor tint = Qt::white;
@@ -99,8 +103,15 @@ private:
     qreal borderSize = 0;
     QColor gradient;
     bool flipped = false;
-    QImage cached;
-    QString cachedKey;
+
+    enum class Body { None, Flat, Gradient, Picture, Painted };
+    void makeBody(Body kind);
+    void applyShadow(bool shown, const QColor &colour);
+    QQuickItem *shadowHolder = nullptr; // the soft shadow's layers
+    QQuickItem *clipHolder = nullptr; // cuts the body to its linear fill
+    QQuickItem *body = nullptr;
+    QQuickItem *outline = nullptr; // a border over a picture
+    Body bodyKind = Body::None;
 };
 
 } // namespace engine::ui

@@ -1,9 +1,7 @@
 #include "engine/ui/Texture.h"
 
 #include "engine/services/Resources.h"
-#include "engine/ui/Painting.h"
-
-#include <QPainter>
+#include "engine/ui/Pictures.h"
 
 namespace engine::ui {
 
@@ -56,18 +54,21 @@ void Texture::setKeepAspect(bool value)
     Q_EMIT colorChanged();
 }
 
-void Texture::paint(QPainter *painter)
+void Texture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    if (picture.isNull() || width() <= 0 || height() <= 0)
-        return;
+    Node::geometryChange(newGeometry, oldGeometry);
+    update();
+}
+
+QSGNode *Texture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
     QRectF target(0, 0, width(), height());
-    if (aspect) {
+    if (aspect && !picture.isNull()) {
         const QSizeF fitted = QSizeF(picture.size()).scaled(target.size(), Qt::KeepAspectRatio);
         target = QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                         fitted);
     }
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(target, painting::tinted(picture, tint, target.size().toSize()));
+    return updatePictureNode(old, window(), picture, tint, target, false);
 }
 
 } // namespace engine::ui

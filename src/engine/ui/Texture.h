@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 // A picture from the package ("Img/…" path) or from bytes (a downloaded picture), stretched to
-// the widget's size unless `keepAspect`.
+// the widget's size unless `keepAspect`. Widgets that show the same picture share its texture.
 class Texture : public engine::ui::Node {
     Q_OBJECT
     QML_ELEMENT
@@ -32,11 +32,13 @@ public:
     bool keepAspect() const { return aspect; }
     void setKeepAspect(bool value);
 
-    void paint(QPainter *painter) override;
-
 Q_SIGNALS:
     void pictureChanged();
     void colorChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     QString path;

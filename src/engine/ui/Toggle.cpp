@@ -1,8 +1,6 @@
 #include "engine/ui/Toggle.h"
 
 #include <QList>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 
 namespace engine::ui {
@@ -24,8 +22,6 @@ QQuickItem *rootOf(QQuickItem *item)
 Toggle::Toggle(QQuickItem *parent)
     : Node(parent)
 {
-    setFlag(ItemHasContents, true);
-    setAntialiasing(true);
     allToggles().append(this);
 }
 
@@ -41,7 +37,7 @@ void Toggle::set(bool value, bool notify)
     on = value;
     if (on && groupId != 0)
         clearGroupPeers(notify);
-    update();
+    restyle();
     Q_EMIT valueChanged();
     if (notify)
         notifyChange();
@@ -75,89 +71,98 @@ void Toggle::setGroup(int group)
 void Toggle::setText(const QString &text)
 {
     caption = text;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
 void Toggle::setColor(const QColor &color)
 {
     accent = color;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
 void Toggle::setTextColor(const QColor &color)
 {
     captionColor = color;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
 void Toggle::setStyle(Style style)
 {
     look = style;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
 void Toggle::setFontSize(qreal size)
 {
     captionSize = size;
-    update();
+    restyle();
     Q_EMIT lookChanged();
 }
 
-void Toggle::paint(QPainter *painter)
+void Toggle::buildParts()
 {
-    painter->setRenderHint(QPainter::Antialiasing);
+    track = parts.rectangle();
+    knobShadow = parts.rectangle();
+    knob = parts.rectangle();
+    box = parts.rectangle();
+    tickShort = parts.rectangle();
+    tickLong = parts.rectangle();
+    captionPart = parts.text();
+    if (captionPart) {
+        captionPart->setProperty("textFormat", 0); // Text.PlainText
+        captionPart->setProperty("verticalAlignment", int(Qt::AlignVCenter));
+        captionPart->setProperty("wrapMode", 1); // Text.WordWrap
+    }
+}
+
+void Toggle::applyLook()
+{
+    if (!captionPart)
+        return;
     const qreal h = height();
-    const qreal box = qMin(h, 40.0);
-    const qreal top = (h - box) / 2;
-    qreal textLeft;
+    const qreal side = qMin(h, 40.0);
+    const qreal top = (h - side) / 2;
     const QColor off(0xc9, 0xcf, 0xd8);
     QColor fill = on ? accent : off;
     if (!isEnabled())
         fill.setAlphaF(0.5);
-    if (look == Style::Switch) {
-        const QRectF track(2, top + box * 0.15, box * 1.6, box * 0.7);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(fill);
-        painter->drawRoundedRect(track, track.height() / 2, track.height() / 2);
-        const qreal knob = track.height() - 6;
-        const qreal x = on ? track.right() - knob - 3 : track.left() + 3;
-        painter->setBrush(QColor(0, 0, 0, 30));
-        painter->drawEllipse(QRectF(x, track.top() + 4, knob, knob));
-        painter->setBrush(Qt::white);
-        painter->drawEllipse(QRectF(x, track.top() + 3, knob, knob));
-        textLeft = track.right() + 14;
+    const bool isSwitch = look == Style::Switch;
+    for (QQuickItem *item : { track, knobShadow, knob })
+        item->setVisible(isSwitch);
+    box->setVisible(!isSwitch);
+    tickShort->setVisible(!isSwitch && on);
+    tickLong->setVisible(!isSwitch && on);
+    qreal textLeft;
+    if (isSwitch) {
+        const QRectF bar(2, top + side * 0.15, side * 1.6, side * 0.7);
+        part::shape(track, bar, fill, bar.height() / 2);
+        const qreal knobSize = bar.height() - 6;
+        const qreal x = on ? bar.right() - knobSize - 3 : bar.left() + 3;
+        part::shape(knobShadow, QRectF(x, bar.top() + 4, knobSize, knobSize), QColor(0, 0, 0, 30),
+                    knobSize / 2);
+        part::shape(knob, QRectF(x, bar.top() + 3, knobSize, knobSize), Qt::white, knobSize / 2);
+        textLeft = bar.right() + 14;
     } else {
-        const QRectF square(2, top + 2, box - 4, box - 4);
-        painter->setPen(on ? Qt::NoPen : QPen(off.darker(115), 2.5));
-        painter->setBrush(on ? fill : QColor(Qt::white));
-        painter->drawRoundedRect(square, 8, 8);
-        if (on) {
-            QPen tick(Qt::white, box * 0.11, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            painter->setPen(tick);
-            QPainterPath mark;
-            mark.moveTo(square.left() + square.width() * 0.24,
-                        square.top() + square.height() * 0.52);
-            mark.lineTo(square.left() + square.width() * 0.43,
-                        square.top() + square.height() * 0.71);
-            mark.lineTo(square.left() + square.width() * 0.77,
-                        square.top() + square.height() * 0.32);
-            painter->setBrush(Qt::NoBrush);
-            painter->drawPath(mark);
-        }
+        const QRectF square(2, top + 2, side - 4, side - 4);
+        part::shape(box, square, on ? fill : QColor(Qt::white), 8,
+                    on ? Qt::transparent : off.darker(115), on ? 0 : 2.5);
+        const auto at = [&square](qreal x, qreal y) {
+            return QPointF(square.left() + square.width() * x, square.top() + square.height() * y);
+        };
+        const qreal pen = side * 0.11;
+        part::stroke(tickShort, at(0.24, 0.52), at(0.43, 0.71), pen, Qt::white);
+        part::stroke(tickLong, at(0.43, 0.71), at(0.77, 0.32), pen, Qt::white);
         textLeft = square.right() + 14;
     }
-    if (!caption.isEmpty()) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPixelSize(qMax(1, qRound(captionSize)));
-        painter->setFont(font);
-        painter->setPen(captionColor);
-        painter->drawText(QRectF(textLeft, 0, width() - textLeft, h),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
-    }
+    captionPart->setVisible(!caption.isEmpty());
+    part::font(captionPart, captionSize, false);
+    captionPart->setProperty("color", captionColor);
+    part::place(captionPart, QRectF(textLeft, 0, width() - textLeft, h));
+    captionPart->setProperty("text", caption);
 }
 
 } // namespace engine::ui

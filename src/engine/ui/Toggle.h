@@ -44,8 +44,6 @@ public:
     qreal fontSize() const { return captionSize; }
     void setFontSize(qreal size);
 
-    void paint(QPainter *painter) override;
-
 Q_SIGNALS:
     void valueChanged();
     void groupChanged();
@@ -54,6 +52,8 @@ Q_SIGNALS:
 protected:
     bool takesTouches() const override { return true; }
     void onClick() override;
+    void buildParts() override;
+    void applyLook() override;
 
 private:
     void clearGroupPeers(bool notify);
@@ -65,6 +65,14 @@ private:
     QColor captionColor = QColor(0x22, 0x27, 0x33);
     Style look = Style::Check;
     qreal captionSize = 24;
+    // The switch's track and knob, the check box with its two strokes, the caption.
+    QQuickItem *track = nullptr;
+    QQuickItem *knobShadow = nullptr;
+    QQuickItem *knob = nullptr;
+    QQuickItem *box = nullptr;
+    QQuickItem *tickShort = nullptr;
+    QQuickItem *tickLong = nullptr;
+    QQuickItem *captionPart = nullptr;
 };
 
 } // namespace engine::ui

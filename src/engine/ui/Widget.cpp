@@ -59,16 +59,6 @@ void reportMissing(QQuickItem *searched, const QString &name)
     it->insert(name);
     qCWarning(lcUi).noquote() << "No widget" << name << "in" << searched->objectName();
 }
-
-QQuickItem *childNamed(QQuickItem *item, const QString &name)
-{
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (child->objectName() == name)
-            return child;
-    }
-    return nullptr;
-}
 } // namespace
 
 Widget::Widget(QQuickItem *item)
@@ -91,17 +81,12 @@ Widget Widget::find(const QString &nameOrPath) const
 {
     if (!ref || nameOrPath.isEmpty())
         return {};
-    QQuickItem *at = nullptr;
-    if (!nameOrPath.contains(QLatin1Char('/'))) {
-        at = firstNamed(ref, nameOrPath);
-    } else {
-        at = ref;
-        const QStringList parts = nameOrPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        for (const QString &part : parts) {
-            at = childNamed(at, part);
-            if (!at)
-                break;
-        }
+    QQuickItem *at = ref;
+    const QStringList parts = nameOrPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        at = firstNamed(at, part);
+        if (!at)
+            break;
     }
     if (!at)
         reportMissing(ref, nameOrPath);

@@ -36,8 +36,10 @@ public:
     void setName(const QString &name) const;
 
     // The first descendant with that name (depth first, in child order), or a path of names
-    // joined by "/" walked child by child. A name that is not there is logged (ui category),
-    // once per name for the widget searched.
+    // joined by "/" whose every name is matched that way below the one before it:
+    // "GridEnte/ENT01/Button" is the row ENT01 anywhere under GridEnte and its Button anywhere
+    // under the row. A name that is not there is logged (ui category), once per name for the
+    // widget searched.
     Widget find(const QString &nameOrPath) const;
     // The i-th toolkit child, in declaration order.
     Widget child(int index) const;

@@ -11,6 +11,23 @@ QList<Window *> &windows()
     static QList<Window *> list;
     return list;
 }
+
+QList<Window *> siblingsOf(const Window *window)
+{
+    QList<Window *> result;
+    if (!window->parentItem())
+        return result;
+    const QList<QQuickItem *> children = window->parentItem()->childItems();
+    for (QQuickItem *child : children)
+        if (auto *sibling = qobject_cast<Window *>(child); sibling && sibling != window)
+            result.append(sibling);
+    return result;
+}
+
+bool inFront(const Window *window)
+{
+    return window->isActive() && !window->isClosing();
+}
 } // namespace
 
 const QList<Window *> &Window::all()
@@ -24,14 +41,11 @@ Window::Window(QQuickItem *parent)
     windows().append(this);
     connect(this, &Node::activeChanged, this, [this] {
         if (isActive())
-            raise();
-        if (isActive() && isAnimated) {
-            phase = Phase::Opening;
-            elapsed = 0;
-        } else if (isActive()) {
+            shown();
+        else
             phase = Phase::Idle;
-        }
         apply();
+        restack();
     });
 }
 
@@ -40,17 +54,73 @@ Window::~Window()
     windows().removeOne(this);
 }
 
+void Window::shown()
+{
+    sinceShown = 0;
+    raise();
+    wholeFromStart = coversAnotherWindow();
+    phase = isAnimated ? Phase::Opening : Phase::Idle;
+    elapsed = 0;
+}
+
 void Window::raise()
 {
     // A window that opens lies over every window beside it, whatever their declaration order:
     // the one just opened is the one the user sees and taps.
-    if (!parentItem())
-        return;
     qreal top = 0;
-    for (QQuickItem *sibling : parentItem()->childItems())
-        if (sibling != this && qobject_cast<Window *>(sibling))
-            top = std::max(top, sibling->z());
-    setZ(top + 1);
+    const QList<Window *> siblings = siblingsOf(this);
+    for (const Window *sibling : siblings)
+        top = std::max(top, sibling->z());
+    if (!siblings.isEmpty())
+        setZ(top + 1);
+}
+
+bool Window::coversAnotherWindow() const
+{
+    const QList<Window *> siblings = siblingsOf(this);
+    return std::any_of(siblings.begin(), siblings.end(),
+                       [this](const Window *w) { return w->isActive() && w->z() < z(); });
+}
+
+void Window::restack()
+{
+    QList<Window *> group = siblingsOf(this);
+    group.append(this);
+    for (Window *window : std::as_const(group)) {
+        const bool covered
+            = window->isActive()
+            && std::any_of(group.begin(), group.end(), [window](const Window *other) {
+                   return other != window && inFront(other) && other->z() > window->z();
+               });
+        window->setCovered(covered);
+    }
+}
+
+void Window::setCovered(bool value)
+{
+    if (coveredNow == value)
+        return;
+    coveredNow = value;
+    Q_EMIT coveredChanged();
+}
+
+bool Window::takesTaps() const
+{
+    if (isClosing())
+        return false;
+    if (sinceShown >= tapGuardSeconds - 1e-9)
+        return true;
+    // Just shown over a window still on screen (the one it replaces): a tap now was meant for
+    // that one, the second of a double tap.
+    return !coversAnotherWindow();
+}
+
+bool Window::tapsReach(const QQuickItem *item)
+{
+    for (const QQuickItem *at = item; at; at = at->parentItem())
+        if (auto *window = qobject_cast<const Window *>(at); window && !window->takesTaps())
+            return false;
+    return true;
 }
 
 void Window::setAnimated(bool value)
@@ -68,12 +138,14 @@ void Window::trigger(const QString &name)
         phase = Phase::Closing;
         elapsed = 0;
         apply();
+        restack();
     }
     Q_EMIT triggered(name);
 }
 
 void Window::advance(double dt)
 {
+    sinceShown += dt;
     if (phase != Phase::Opening && phase != Phase::Closing)
         return;
     elapsed += dt;
@@ -94,7 +166,7 @@ void Window::apply()
     case Phase::Opening: {
         const qreal t = QEasingCurve(QEasingCurve::OutBack).valueForProgress(elapsed / openSeconds);
         setScale(0.88 + 0.12 * t);
-        setOpacity(qMin(1.0, elapsed / openSeconds * 1.6));
+        setOpacity(wholeFromStart ? 1.0 : qMin(1.0, elapsed / openSeconds * 1.6));
         break;
     }
     case Phase::Closing: {

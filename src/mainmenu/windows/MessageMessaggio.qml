@@ -2,32 +2,47 @@ import QtQuick
 import Boravia.Ui
 import Boravia.Presentation
 
-// The contact window: a message to the maker.
+// The contact window: a message to the maker, with an address for the answer. TxtMessaggio holds
+// the typed message and MessaggioEmail the typed address.
 WindowFrame {
     objectName: "MessageMessaggio"
     titolo: "Scrivici"
     azioneChiudi: "MessaggioEsci"
-    height: 380
+    // The frame's title and margins around the body.
+    height: invia.y + invia.height + 90
 
     Label {
+        id: intestazione
         objectName: "Intestazione"
-        width: parent.width; height: 50
+        width: parent.width; height: contentHeight
         fontSize: Theme.fontBodyLarge
         color: Theme.inkSoft
         text: "Segnalaci un problema o proponi un miglioramento: ti risponderemo al più presto."
     }
     Input {
+        id: messaggio
         objectName: "TxtMessaggio"
-        y: 64; width: parent.width; height: 120
+        y: intestazione.height + Theme.spaceM; width: parent.width; height: 110
         color: Theme.surfaceSunken
         fontSize: Theme.fontLabel
         placeholder: "Il tuo messaggio"
     }
     Input {
-        objectName: "TxtEmail"
-        y: 198; width: parent.width; height: 46
+        id: email
+        objectName: "MessaggioEmail"
+        y: messaggio.y + messaggio.height + Theme.spaceM; width: parent.width; height: 46
         color: Theme.surfaceSunken
         fontSize: Theme.fontLabel
         placeholder: "La tua e-mail (facoltativa)"
+    }
+    Button {
+        id: invia
+        objectName: "InviaMessaggioEmail"
+        action: "InviaMessaggioEmail"
+        y: email.y + email.height + Theme.spaceL; width: parent.width; height: Theme.buttonHeight
+        radius: Theme.buttonHeight / 2
+        color: Theme.accent
+        text: "Invia"
+        fontSize: Theme.fontButton
     }
 }

@@ -2,38 +2,52 @@ import QtQuick
 import Boravia.Ui
 import Boravia.Presentation
 
-// The settings window: the three exam settings, the sound switch, the language and the theme.
+// The settings window: the three exam settings with their help, the sound switch, the language
+// and the theme.
 WindowFrame {
     id: setup
     objectName: "MessageSetup"
     titolo: "Impostazioni"
     azioneChiudi: "SetupEsci"
-    height: 420
+    // Taller with the push-token button.
+    height: invia.active ? 490 : 436
 
     component Voce: Label {
-        width: 170; height: 48
+        width: 150; height: 48
         fontSize: Theme.fontLabel
         color: Theme.ink
     }
+    // The help of a field: a small round button beside its name.
+    component Aiuto: Button {
+        x: 154; width: 30; height: 30
+        shape: Sprite.Ellipse
+        color: Theme.accentTint
+        text: "?"
+        textColor: Theme.accent
+        fontSize: Theme.fontBody
+    }
 
     Voce { y: 0; text: "Domande esame" }
+    Aiuto { objectName: "HelpDomande"; action: "HelpDomande"; y: 9 }
     Input {
         objectName: "OggettoDomandeQuiz"
-        x: parent.width - 120; y: 2; width: 120; height: 44
+        x: parent.width - 110; y: 2; width: 110; height: 44
         color: Theme.surfaceSunken
         fontSize: Theme.fontButton
     }
-    Voce { y: 58; text: "Punti per risposta" }
+    Voce { y: 58; text: "Punti esame" }
+    Aiuto { objectName: "HelpPunti"; action: "HelpPunti"; y: 67 }
     Input {
         objectName: "OggettoPuntiQuiz"
-        x: parent.width - 120; y: 60; width: 120; height: 44
+        x: parent.width - 110; y: 60; width: 110; height: 44
         color: Theme.surfaceSunken
         fontSize: Theme.fontButton
     }
     Voce { y: 116; text: "Minuti esame" }
+    Aiuto { objectName: "HelpMinuti"; action: "HelpMinuti"; y: 125 }
     Input {
         objectName: "OggettoTempoQuiz"
-        x: parent.width - 120; y: 118; width: 120; height: 44
+        x: parent.width - 110; y: 118; width: 110; height: 44
         color: Theme.surfaceSunken
         fontSize: Theme.fontButton
     }
@@ -41,6 +55,7 @@ WindowFrame {
     Voce { y: 188; text: "Effetti sonori" }
     Toggle {
         objectName: "OggettoSuonoOn"
+        action: "SalvaImpostazioneAudio"
         x: parent.width - 76; y: 196; width: 76; height: 34
         style: Toggle.Switch
         color: Theme.success
@@ -48,17 +63,27 @@ WindowFrame {
     Voce { y: 246; text: "Lingua" }
     PopupList {
         objectName: "ListLingue"
-        x: parent.width - 170; y: 248; width: 170; height: 44
+        action: "ListOnChange"
+        x: parent.width - 190; y: 248; width: 190; height: 44
         fontSize: Theme.fontLabel
-        items: ["Italian"]
-        value: "Italian"
     }
     Voce { y: 304; text: "Tema" }
     PopupList {
         objectName: "OggettoSkin"
-        x: parent.width - 170; y: 306; width: 170; height: 44
+        x: parent.width - 190; y: 306; width: 190; height: 44
         fontSize: Theme.fontBodyLarge
-        items: ["Metal Asphalt", "Navy Wood", "Leather Asphalt", "All Leather", "Old Paper", "Stone Rose", "Metal White"]
-        value: "Leather Asphalt"
+    }
+    // Only with a push token: the maker registers it for test messages.
+    Button {
+        id: invia
+        objectName: "InviaToken"
+        action: "InviaTokenPushMessage"
+        y: 364; width: parent.width; height: 40
+        radius: Theme.radiusField
+        color: Theme.control
+        text: "Invia il token per i messaggi di prova"
+        textColor: Theme.inkSoft
+        fontSize: Theme.fontNote
+        active: false
     }
 }

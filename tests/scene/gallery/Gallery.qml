@@ -97,6 +97,10 @@ Node {
         }
         ScrollBar { id: barraRighe; objectName: "BarraRighe"; x: 186; y: 14; width: 6; height: 112 }
         Template {
+            objectName: "PrefabIcona"
+            Texture { width: 40; height: 40; source: "gallery/spunta"; keepAspect: true }
+        }
+        Template {
             objectName: "PrefabRiga"
             Sprite {
                 width: 164; height: 32; radius: 10; color: "#e9effb"

@@ -30,6 +30,11 @@ Node {
         MyUIPlaySound { audioClip: "Sounds/apre_finestra.wav"; trigger: MyUIPlaySound.OnShow }
         MyUIPlaySound { audioClip: "Sounds/chiude_finestra.wav"; trigger: MyUIPlaySound.OnHide }
     }
+    Sprite {
+        objectName: "Insegna"; x: 40; y: 460; width: 325; height: 40; color: "white"
+        MyUIPlaySound { audioClip: "Sounds/apre_scena.wav"; trigger: MyUIPlaySound.OnShow }
+        MyUIPlaySound { audioClip: "Sounds/chiude_scena.wav"; trigger: MyUIPlaySound.OnHide }
+    }
     Label {
         objectName: "Collegamenti"; x: 30; y: 320; width: 345; height: 120
         fontSize: 22; wrap: true

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Config.h"
+#include "wire/Form.h"
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+namespace engine {
+class Request;
+}
+
+// The contact message to the maker: its checks, its form and how its answer reads.
+namespace mainmenu::contatto {
+
+// A message of this many characters or fewer (blanks counted) is too short.
+inline constexpr int piuCortoRifiutato = 14;
+// The longest message and address that go: at nine bytes a character once form-encoded (a
+// three-byte UTF-8 character percent-encoded), the whole form stays under the server's 64 KiB.
+inline constexpr int messaggioMassimo = 7000;
+inline constexpr int emailMassima = 254;
+
+inline const QString percorso = QStringLiteral("/APP_BORAVIA/invio-messaggio-boravia-zelto741.php");
+
+// The terms of the screen's boxes, shown through the localisation service's translation.
+namespace termini {
+inline const QString inserireMessaggio = QStringLiteral("Inserire Il messaggio");
+inline const QString messaggioBreve = QStringLiteral("Messaggio troppo breve");
+inline const QString messaggioLungo
+    = QStringLiteral("Messaggio troppo lungo: si possono inviare al massimo 7000 caratteri");
+inline const QString emailLunga
+    = QStringLiteral("Indirizzo e-mail troppo lungo: al massimo 254 caratteri");
+inline const QString senzaEmail = QStringLiteral(
+    "Se vuoi una risposta è necessario inserire l'email. Continuare senza risposta?");
+inline const QString inviato = QStringLiteral("Messaggio Inviato");
+inline const QString nonInviato
+    = QStringLiteral("Messaggio Non Inviato, controllare la connessione dati");
+} // namespace termini
+
+// Why the typed texts cannot go (the term of its box), none when they can.
+std::optional<QString> rifiuto(const QString &messaggio, const QString &email);
+
+struct Modulo {
+    QUrl indirizzo;
+    wire::FormFields campi;
+};
+// The form of the message: "messaggio_da_passare" ("Sistema Android - " and the trimmed
+// message) and "email_da_passare" (the trimmed address), to the contact script of the maker's
+// web server.
+Modulo modulo(const core::Config &config, const QString &messaggio, const QString &email);
+// Where the one retry goes: the same address, unless the configuration allows plain HTTP.
+QUrl indirizzoRiprova(const core::Config &config, const QUrl &indirizzo);
+// The server took the message: its answer is exactly "OK".
+bool inviato(const engine::Request &reply);
+
+} // namespace mainmenu::contatto

@@ -1,0 +1,3 @@
+#include "mainmenu/MainLog.h"
+
+Q_LOGGING_CATEGORY(lcMainMenu, "boravia.mainmenu", QtInfoMsg)

@@ -1,0 +1,10 @@
+#include "notifications/BuildNumber.h"
+
+namespace notifications {
+
+QString buildNumber()
+{
+    return QStringLiteral(BORAVIA_BUILD_NUMBER);
+}
+
+} // namespace notifications

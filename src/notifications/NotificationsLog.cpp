@@ -1,0 +1,3 @@
+#include "notifications/NotificationsLog.h"
+
+Q_LOGGING_CATEGORY(lcNotifications, "boravia.notifications", QtInfoMsg)

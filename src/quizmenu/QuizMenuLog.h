@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The quiz menu: counters, subjects, statistics.
+Q_DECLARE_LOGGING_CATEGORY(lcQuizMenu)
