@@ -190,10 +190,11 @@ void Connection::close()
     db.reset();
 }
 
-Transaction::Transaction(Connection &connection)
+Transaction::Transaction(Connection &connection, Mode mode)
     : db(connection)
 {
-    db.executeScript(QStringLiteral("BEGIN"));
+    db.executeScript(mode == Mode::Immediate ? QStringLiteral("BEGIN IMMEDIATE")
+                                             : QStringLiteral("BEGIN"));
 }
 
 Transaction::~Transaction()

@@ -138,10 +138,16 @@ private:
 };
 
 // One transaction on a connection: BEGIN when made, COMMIT by commit(), ROLLBACK when it goes
-// without one (an exception on its way out), so either every statement in it lasts or none.
+// without one (an exception or an early return on its way out), so either every statement in
+// it lasts or none.
 class Transaction {
 public:
-    explicit Transaction(Connection &db);
+    // Deferred takes the write lock at the first write; Immediate at once, so a transaction
+    // that reads before it writes never meets another writer half-way (SQLITE_BUSY at its
+    // first write, with its reads already done).
+    enum class Mode { Deferred, Immediate };
+
+    explicit Transaction(Connection &db, Mode mode = Mode::Deferred);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

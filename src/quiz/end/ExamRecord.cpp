@@ -5,42 +5,12 @@
 
 #include <QStringList>
 #include <charconv>
-#include <sqlite3.h>
 
 namespace quiz::end {
 
 namespace {
 // Ten stored simulations: the next one makes room first.
 constexpr int righeConservate = 10;
-
-// A transaction that rolls back unless committed.
-class Transaction {
-public:
-    explicit Transaction(core::Connection &db)
-        : db(db)
-    {
-        db.execute(QStringLiteral("BEGIN IMMEDIATE"));
-    }
-    ~Transaction()
-    {
-        // SQLite may have rolled it back itself (a full disk, an I/O error).
-        if (!committed && !sqlite3_get_autocommit(db.handle())) {
-            try {
-                db.execute(QStringLiteral("ROLLBACK"));
-            } catch (const core::DbError &) {
-            }
-        }
-    }
-    void commit()
-    {
-        db.execute(QStringLiteral("COMMIT"));
-        committed = true;
-    }
-
-private:
-    core::Connection &db;
-    bool committed = false;
-};
 } // namespace
 
 QString colonnaData(const QDateTime &moment)
@@ -110,7 +80,7 @@ void registraEsame(const QString &batteryId, const core::STATISTICHE &row)
     core::Basedati file(core::NomeDB(batteryId));
     if (!file.con)
         throw core::DbError(0, QStringLiteral("the battery file cannot be opened"));
-    Transaction transaction(*file.con);
+    core::Transaction transaction(*file.con, core::Transaction::Mode::Immediate);
     EliminaRisultatoVecchio(*file.con);
     ScriveInDatabaseRisutatoQuiz(*file.con, row);
     transaction.commit();
