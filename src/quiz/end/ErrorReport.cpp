@@ -2,7 +2,6 @@
 
 #include "core/Basedati.h"
 #include "core/Names.h"
-#include "engine/services/Network.h"
 #include "quiz/end/EndLog.h"
 #include "quiz/end/Texts.h"
 
@@ -76,20 +75,10 @@ QString testoSegnalazione(const QString &versione, int RecordId, const FaultKind
     return text + QStringLiteral(" -  MESSAGGIO: ") + descrizione.trimmed();
 }
 
-ReportForm moduloSegnalazione(const core::Config &config, const QString &testo)
+core::FormRequest moduloSegnalazione(const core::Config &config, const QString &testo)
 {
-    // The host of the maker's web server, reached as its download endpoint is (https, or plain
-    // http for a plain-HTTP test server).
-    const QString scheme = QUrl(config.ParolaW).scheme() == QLatin1String("http")
-        ? QStringLiteral("http")
-        : QStringLiteral("https");
-    return { QUrl(scheme + QStringLiteral("://") + config.ServerHost + percorsoSegnalazione),
+    return { core::serverAddress(config, percorsoSegnalazione),
              { { QStringLiteral("messaggio_da_passare"), testo } } };
-}
-
-bool segnalazioneAccettata(const engine::Request &reply)
-{
-    return !reply.failed() && reply.bytes() == "OK";
 }
 
 QString versioneApplicazione()

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "core/Config.h"
-#include "wire/Form.h"
+#include "core/ServerForms.h"
 
 #include <QString>
-#include <QUrl>
 #include <optional>
-
-namespace engine {
-class Request;
-}
 
 // The report of a faulty question: which question it is, the kinds of fault the user ticks and
 // the description, sent to the maker's web server as a form of one field.
@@ -47,14 +42,8 @@ std::optional<QString> rifiutoDescrizione(const QString &descrizione);
 QString testoSegnalazione(const QString &versione, int RecordId, const FaultKinds &kinds,
                           const QString &descrizione);
 
-struct ReportForm {
-    QUrl address;
-    wire::FormFields fields;
-};
-ReportForm moduloSegnalazione(const core::Config &config, const QString &testo);
-
-// The server took the report: the request succeeded and the body is exactly "OK".
-bool segnalazioneAccettata(const engine::Request &reply);
+// The form of the report, to the error script of the maker's web server.
+core::FormRequest moduloSegnalazione(const core::Config &config, const QString &testo);
 
 // The application's version, as the report names it.
 QString versioneApplicazione();

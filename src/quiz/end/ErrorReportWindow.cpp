@@ -49,12 +49,12 @@ engine::Step ErrorReportWindow::invio(QString testo)
         ~Sending() { flag = false; }
     } guard { sending };
     context.screen.clessidra(true);
-    const ReportForm form = moduloSegnalazione(context.services.config, testo);
-    const engine::Request reply = context.services.network.postForm(form.address, form.fields,
-                                                                    engine::RequestLimits::page());
+    const core::FormRequest form = moduloSegnalazione(context.services.config, testo);
+    const engine::Request reply
+        = context.services.network.postForm(form.address, form.fields, form.limits);
     co_await reply;
 
-    const bool accepted = segnalazioneAccettata(reply);
+    const bool accepted = core::answeredOk(reply);
     if (!accepted)
         qCInfo(lcQuizEnd).noquote() << QStringLiteral("ERRORE WWWForm: ")
                 + (reply.failed() ? reply.error() : QStringLiteral("the answer was not OK"));
