@@ -12,8 +12,9 @@
 namespace core {
 
 namespace {
-// Without them a count by level for two subjects reads thousands of rows (20 ms for 100,000
-// questions): SQLite uses one index per table, and neither single-column index says both.
+// The template has carried the subject indexes since they were found missing (see its schema);
+// a battery file copied from an older template gains them at its first opening here (a one-off
+// cost of about 0.1 s for 100,000 questions; IF NOT EXISTS makes it nothing for the others).
 void ensureSubjectIndexes(Connection &battery)
 {
     try {
