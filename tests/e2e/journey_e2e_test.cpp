@@ -13,7 +13,8 @@ int answeredQuestions(const QString &file)
 {
     sqlite3 *db = nullptr;
     int answered = -1;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        == SQLITE_OK) {
         sqlite3_stmt *query = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM RISPOSTE WHERE indice IS NOT NULL", -1,
                                &query, nullptr)
