@@ -255,6 +255,7 @@ engine::Step NewBattery::initRiepilogo(QString id)
             Last_Des_Concorso = *titolo;
         }
     }
+    widget(QStringLiteral("ScrollRiepilogo")).resetScroll();
     co_await engine::endOfFrame();
 }
 

@@ -129,7 +129,7 @@ void PersonalBattery::ElaboraRicercaMateria()
     CopiaSelezione(g.DMaterie, g.MMaterie);
     g.DMaterie.clear();
     soloSelezionatoOff();
-    g.DMaterie = copiesMatching(g.MMaterie, widget(QStringLiteral("TxtFinder")).text());
+    g.DMaterie.append(copiesMatching(g.MMaterie, widget(QStringLiteral("TxtFinder")).text()));
     InitGridInfinito();
 }
 
@@ -148,9 +148,9 @@ void PersonalBattery::SoloSelezionato()
     core::GlobalGen &g = menu.g();
     CopiaSelezione(g.DMaterie, g.MMaterie);
     g.DMaterie.clear();
-    g.DMaterie = widget(QStringLiteral("ChkSoloSel")).toggleValue()
-        ? copiesSelected(g.MMaterie)
-        : copiesMatching(g.MMaterie, QString());
+    g.DMaterie.append(widget(QStringLiteral("ChkSoloSel")).toggleValue()
+                          ? copiesSelected(g.MMaterie)
+                          : copiesMatching(g.MMaterie, QString()));
     InitGridInfinito();
 }
 

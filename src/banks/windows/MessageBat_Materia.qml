@@ -10,13 +10,13 @@ WindowFrame {
     azioneChiudi: "BackMessageBat_Materia"
     height: 560
 
-    readonly property real riga: 56
+    readonly property real riga: 56 // the height of a row of the list
 
     // A row of the list, as the controller fills it: child 0 is named with the subject's id,
     // child 1 shows its name, child 2 is its toggle, child 3 is named with the row's entry.
     component RigaMateria: Node {
         id: rigaMateria
-        width: elenco.width; height: finestra.riga
+        width: parent ? parent.width : 0; height: 56
         Node { }
         Label {
             x: 58; y: 0; width: rigaMateria.width - 70; height: rigaMateria.height
@@ -79,7 +79,6 @@ WindowFrame {
         objectName: "ScrollMateria"
         y: 102; width: parent.width; height: 5 * finestra.riga
         WrapList {
-            id: elenco
             objectName: "GridMateria"
             width: parent ? parent.width : 0
             itemSize: finestra.riga
