@@ -352,7 +352,8 @@ TEST_F(PersonalScene, BothDialogsFitEveryScreen)
         app().advance(0.6);
         toggle(nome(2));
         shot(QStringLiteral("materie"));
-        search(QStringLiteral("materia 1"));
+        search(QStringLiteral("materia 01"));
+        EXPECT_EQ(visibleNames(), (QStringList { nome(10), nome(11), nome(12) }));
         shot(QStringLiteral("ricerca"));
     }
 }

@@ -20,6 +20,7 @@ WindowFrame {
             id: scorrimentoRiepilogo
             objectName: "ScrollRiepilogo"
             x: 16; y: 12; width: parent.width - 32; height: 166
+            scrollBar: barraRiepilogo
             Label {
                 objectName: "Testo_Riepilogo"
                 width: scorrimentoRiepilogo.width
@@ -29,6 +30,10 @@ WindowFrame {
                 bold: true
                 color: Theme.ink
             }
+        }
+        ScrollBar {
+            id: barraRiepilogo
+            x: parent.width - 11; y: 12; width: 5; height: 166
         }
     }
 
