@@ -60,10 +60,12 @@ WindowFrame {
         action: "RicercaMateria"
         x: parent.width - 46; width: 46; height: 46
         shape: Sprite.Ellipse
-        color: Theme.control
-        textColor: Theme.inkSoft
-        text: "⌕"
-        fontSize: Theme.fontTitle
+        color: Theme.accent
+        Texture {
+            x: 11; y: 11; width: 24; height: 24
+            source: "Img/Icone/cerca"
+            keepAspect: true
+        }
     }
     Toggle {
         objectName: "ChkSoloSel"
