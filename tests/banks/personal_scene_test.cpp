@@ -365,8 +365,8 @@ protected:
     {
         PersonalScene::SetUp();
         ASSERT_TRUE(serverData.isValid());
-        server = std::make_unique<ServerProcess>(
-            serverData.path(), fixture::sourceDir() + QStringLiteral("/content"));
+        server = std::make_unique<ServerProcess>(serverData.path(),
+                                                 fixture::sourceDir() + QStringLiteral("/content"));
         ASSERT_GT(server->port(), 0);
         proxy = std::make_unique<RefusingProxy>(server->port(), "materia=DPEN");
         core::Config config = core::Config::current();
@@ -422,7 +422,8 @@ TEST_F(PersonalDownload, ThreeSubjectsWhoseSecondFailsMakeOneBatteryOfTwo)
     EXPECT_TRUE(boxText().startsWith(texts::errore)) << boxText().toStdString();
     EXPECT_EQ(proxy->refusals(), 2) << "the request and its one retry";
     EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiScaricata);
-    EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QStringLiteral("Ripasso estivo"));
+    EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(),
+              QStringLiteral("Ripasso estivo"));
     shot(QStringLiteral("scaricata"));
     // and one battery of two subjects is registered, its questions in one file
     core::Connection db = mainDb();
@@ -431,12 +432,13 @@ TEST_F(PersonalDownload, ThreeSubjectsWhoseSecondFailsMakeOneBatteryOfTwo)
     EXPECT_EQ(batteries[0].id_concorso, QStringLiteral("pers_Ripasso estivo"));
     EXPECT_EQ(batteries[0].descrizione, QStringLiteral("Ripasso estivo"));
     QStringList subjects;
-    for (const auto &row : db.query<core::SCARICATI_MATERIE>(QStringLiteral(
-             "SELECT * FROM SCARICATI_MATERIE ORDER BY id_materia")))
+    for (const auto &row : db.query<core::SCARICATI_MATERIE>(
+             QStringLiteral("SELECT * FROM SCARICATI_MATERIE ORDER BY id_materia")))
         subjects.append(row.id_materia + QLatin1Char('/') + row.id_concorsoReale + QLatin1Char('/')
                         + row.name);
-    EXPECT_EQ(subjects, (QStringList { QStringLiteral("CHIM/1011/Chimica"),
-                                       QStringLiteral("GEO/1021/Geografia") }));
+    EXPECT_EQ(subjects,
+              (QStringList { QStringLiteral("CHIM/1011/Chimica"),
+                             QStringLiteral("GEO/1021/Geografia") }));
     std::optional<core::Connection> file = apriBatteria(batteries[0].id_concorso);
     ASSERT_TRUE(file);
     QStringList inFile;
