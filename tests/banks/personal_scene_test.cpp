@@ -9,6 +9,7 @@
 #include "banks/Texts.h"
 #include "core/Names.h"
 #include "engine/scene/WindowInput.h"
+#include "engine/ui/ScrollView.h"
 #include "mainmenu/MenuMain.h"
 
 #include <QFile>
@@ -178,6 +179,17 @@ protected:
                 names.append(entry->name);
         return names;
     }
+    bool scrolls()
+    {
+        return w(QStringLiteral("ScrollMateria")).as<engine::ui::ScrollView>()->scrollEnabled();
+    }
+    int rowsShown()
+    {
+        int shown = 0;
+        for (const Widget &row : w(QStringLiteral("GridMateria")).children())
+            shown += row.isActive() ? 1 : 0;
+        return shown;
+    }
     // The rows in view show exactly the selection: no toggle moved to another subject.
     void expectRowsShowTheSelection(const QStringList &chosen)
     {
@@ -233,6 +245,7 @@ TEST_F(PersonalScene, TheSelectionHoldsAcrossScrollingSearchAndOnlySelected)
     EXPECT_EQ(listed(), inOrder);
     EXPECT_EQ(visibleNames(), inOrder);
     expectRowsShowTheSelection(chosen);
+    EXPECT_FALSE(scrolls()) << "five subjects fit the view";
     // and turned off, every subject comes back once, the choices kept
     app().click(w(QStringLiteral("ChkSoloSel")));
     EXPECT_EQ(listed().size(), 200);
@@ -242,12 +255,14 @@ TEST_F(PersonalScene, TheSelectionHoldsAcrossScrollingSearchAndOnlySelected)
     // when the search goes on while only-selected is on, the filter gives way to the search
     search(QStringLiteral("materia 00"));
     EXPECT_EQ(listed().size(), 9);
+    EXPECT_TRUE(scrolls());
     app().click(w(QStringLiteral("ChkSoloSel")));
     EXPECT_EQ(listed(), inOrder);
     ASSERT_TRUE(app().type(QStringLiteral("TxtFinder"), QStringLiteral("2")));
     EXPECT_FALSE(w(QStringLiteral("ChkSoloSel")).toggleValue());
     EXPECT_EQ(listed(), QStringList { nome(2) });
     EXPECT_EQ(visibleRows(), (QList<std::pair<QString, bool>> { { nome(2), true } }));
+    EXPECT_EQ(rowsShown(), 1) << "the other six rows are hidden";
     // and the emptied search shows every subject again, the choices kept
     search(QString());
     EXPECT_EQ(listed().size(), 200);
