@@ -196,7 +196,10 @@ void PersonalBattery::setElementoGridInfinito(const Widget &row, int index)
 {
     const core::ListaMaterie &shown = menu.g().DMaterie;
     if (index >= shown.size()) {
+        // A hidden row stands for no subject: nothing finds it by a subject's id or an index.
         row.setActive(false);
+        row.child(0).setName(QString());
+        row.child(3).setName(QString());
         return;
     }
     row.setActive(true);

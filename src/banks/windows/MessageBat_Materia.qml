@@ -17,7 +17,10 @@ WindowFrame {
     component RigaMateria: Node {
         id: rigaMateria
         width: parent ? parent.width : 0; height: 56
-        Node { }
+        // As large as the row, so that a tap on the row by its subject's id lands on the toggle.
+        Node {
+            width: rigaMateria.width; height: rigaMateria.height
+        }
         Label {
             x: 58; y: 0; width: rigaMateria.width - 70; height: rigaMateria.height
             fontSize: Theme.fontLabel
