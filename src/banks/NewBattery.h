@@ -14,7 +14,8 @@ namespace banks {
 class PersonalBattery;
 
 // The way to a new battery, from the main screen's battery window: the kind dialog, body,
-// competition and year lists, the summary with its download, and the guide.
+// competition and year lists, the summary with its download, and the guide; the personal
+// battery's name and subject dialogs are its PersonalBattery's.
 class NewBattery : public BankPart, private DownloadScreen {
 public:
     explicit NewBattery(mainmenu::MenuMain &menu);
