@@ -19,7 +19,7 @@ namespace core {
 
 // Whether a failure of SQLite means that the storage is full: SQLITE_FULL, or an I/O error
 // whose system call ran out of room (growing the write-ahead log's index or syncing on a full
-// disk report the disk's ENOSPC as an I/O error). systemError: sqlite3_system_errno's.
+// disk report the disk's ENOSPC as an I/O error). systemError: systemErrorOf's.
 bool isFullStorage(int extendedCode, int systemError);
 // The error of the system call behind the connection's last failure, `extendedCode`, when it
 // is an I/O error; 0 otherwise. Called first thing after the failure.
