@@ -3,7 +3,6 @@
 #include "banks/BanksLog.h"
 #include "banks/BatteryImport.h"
 #include "banks/Catalogue.h"
-#include "banks/Connectivity.h"
 #include "banks/DownloadBody.h"
 #include "banks/MainDatabase.h"
 #include "banks/NetworkErrors.h"
@@ -12,6 +11,7 @@
 #include "core/Basedati.h"
 #include "core/GlobalGen.h"
 #include "core/Names.h"
+#include "core/ServerForms.h"
 #include "engine/loop/ScopedSwitch.h"
 #include "engine/loop/Waits.h"
 #include "engine/services/Network.h"
@@ -27,19 +27,6 @@ namespace banks {
 namespace {
 
 const QString personalPrefix = QStringLiteral("pers_");
-
-// Sends a form, and once more to the retry address when it fails; the last request.
-engine::Step inviaConRiprova(engine::Network &network, const core::Config &config, FormRequest form,
-                             engine::Request &reply)
-{
-    reply = network.postForm(form.address, form.fields, form.limits);
-    co_await reply;
-    if (!reply.failed())
-        co_return;
-    qCInfo(lcBanks).noquote() << QStringLiteral("ERRORE WWWForm: ") + reply.error();
-    reply = network.postForm(indirizzoRiprova(config, form.address), form.fields, form.limits);
-    co_await reply;
-}
 
 // Work that takes longer than a frame runs on a worker thread while the frames go on; the pass
 // awaits it as it awaits a request. (A pass ended early waits for the work when it goes.)
@@ -186,8 +173,9 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     esito = Esito::Fine;
     screen.mostra(QStringLiteral("Clessidra"), true);
     engine::Request reply;
-    co_await inviaConRiprova(network, config,
-                             richiestaBatteria(config, tempIdConcorso, tempIdMateria), reply);
+    co_await core::postWithRetry(network, config,
+                                 richiestaBatteria(config, tempIdConcorso, tempIdMateria), reply,
+                                 lcBanks());
 
     // The body (of the retry, if one was sent) is decoded before the outcome is checked, a
     // failed request's too. Decoding a large body takes longer than a frame: it is read on a
@@ -415,15 +403,9 @@ void DownloadPass::interrompi(const QString &idBatteria, bool memoriaPiena)
 engine::Step DownloadPass::segnala()
 {
     engine::Request reply;
-    co_await inviaConRiprova(network, config,
-                             segnalazioneBatteriaMancante(config, tempIdConcorso, tempIdMateria),
-                             reply);
-}
-
-bool isInternetAvailable(engine::Network &network, const core::Config &config)
-{
-    const engine::BlockingReply reply = network.blockingGet(QUrl(config.ProbeUrl), 3000);
-    return probeRiuscito(GetHtmlFromUri(reply.status, reply.body), config.ProbeMarker);
+    co_await core::postWithRetry(
+        network, config, segnalazioneBatteriaMancante(config, tempIdConcorso, tempIdMateria), reply,
+        lcBanks());
 }
 
 } // namespace banks

@@ -93,8 +93,4 @@ private:
     bool fileDelPasso = false; // its file was made by this pass: the pass may delete it
 };
 
-// The connectivity probe: a blocking GET of ProbeUrl that gives up within 3 s, true when the
-// page's first 80 characters carry ProbeMarker.
-bool isInternetAvailable(engine::Network &network, const core::Config &config);
-
 } // namespace banks

@@ -5,6 +5,7 @@
 #include "banks/MainDatabase.h"
 #include "banks/PersonalBattery.h"
 #include "banks/Texts.h"
+#include "core/Connectivity.h"
 #include "core/GlobalGen.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Engine.h"
@@ -263,7 +264,7 @@ void NewBattery::ScaricaConcorso()
 {
     if (inDownload())
         return;
-    if (!isInternetAvailable(menu.engine().network(), config)) {
+    if (!core::isInternetAvailable(menu.engine().network(), config)) {
         menu.messageBox().mostra(texts::connessioneMancante, Layout::UnPulsante);
         return;
     }

@@ -7,6 +7,7 @@
 #include "Synthetic.h"
 #include "banks/BatteryRegistry.h"
 #include "banks/Texts.h"
+#include "core/Connectivity.h"
 #include "core/Scrambling.h"
 
 #include <QDir>
@@ -316,16 +317,16 @@ TEST_F(Pass, ADatabaseErrorInThePersonalPathEndsThePassWithItsFlagsLowered)
 
 TEST_F(Pass, ProbeReadsTheMarkerAndGivesUpOnADeadServer)
 {
-    EXPECT_TRUE(isInternetAvailable(network, config));
+    EXPECT_TRUE(core::isInternetAvailable(network, config));
     config.ProbeMarker = QStringLiteral("altro-marcatore");
-    EXPECT_FALSE(isInternetAvailable(network, config));
+    EXPECT_FALSE(core::isInternetAvailable(network, config));
 
     const int port = server->port();
     server->stop();
     pointAt(port);
     QElapsedTimer waited;
     waited.start();
-    EXPECT_FALSE(isInternetAvailable(network, config));
+    EXPECT_FALSE(core::isInternetAvailable(network, config));
     EXPECT_LT(waited.elapsed(), 3500);
 }
 
