@@ -217,8 +217,9 @@ void Connection::close()
 Transaction::Transaction(Connection &connection, Mode mode)
     : db(connection)
 {
-    db.executeScript(mode == Mode::Immediate ? QStringLiteral("BEGIN IMMEDIATE")
-                                             : QStringLiteral("BEGIN"));
+    // As statements, so that a failure names the one that failed ("\"COMMIT\" failed: …").
+    db.execute(mode == Mode::Immediate ? QStringLiteral("BEGIN IMMEDIATE")
+                                       : QStringLiteral("BEGIN"));
 }
 
 Transaction::~Transaction()
@@ -230,7 +231,7 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    db.executeScript(QStringLiteral("COMMIT"));
+    db.execute(QStringLiteral("COMMIT"));
     open = false;
 }
 
