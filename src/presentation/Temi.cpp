@@ -19,36 +19,29 @@ const QColor velo = QColor::fromRgbF(1, 1, 1, 0.6f);
 // plain inner face (the tile's own white picture) is darkened where it carries the light
 // captions of Stone Rose and Metal White, which white would swallow. On the light backgrounds
 // (Old Paper, Stone Rose) the captions and the logo straight on the background are dark ink and
-// the panels under light text are denser.
+// the panels under light text (the dashboard's among them) are denser.
 const QColor navy(0x1f, 0x2f, 0x56);
 const QColor prugna(0x4a, 0x2c, 0x3e);
 const QColor ardesia(0x2b, 0x33, 0x40);
 const QColor inchiostro(0x1b, 0x2a, 0x4a);
 const QColor vetro(0x12, 0x0d, 0x0a, 0x8c);
 const QColor vetroDenso(0x12, 0x0d, 0x0a, 0xb8);
-const ThemeLook scuro { bianco, bianco, bianco, vetro, bianco };
-const ThemeLook chiaro { bianco, bianco, inchiostro, vetroDenso, inchiostro };
+const QColor cruscotto(0x10, 0x12, 0x16, 0xa6);
+const QColor cruscottoDenso(0x10, 0x12, 0x16, 0xd9);
+const ThemeLook scuro { bianco, bianco, bianco, vetro, cruscotto, bianco };
+const ThemeLook chiaro { bianco, bianco, inchiostro, vetroDenso, cruscottoDenso, inchiostro };
+const ThemeLook navale { navy, bianco, bianco, vetro, cruscotto, bianco };
+const ThemeLook rosato { bianco, prugna, inchiostro, vetroDenso, cruscottoDenso, inchiostro };
+const ThemeLook argento { bianco, ardesia, bianco, vetro, cruscotto, bianco };
 
 const std::array<TemaApp, numeroTemi> temi { {
     { "Metal Asphalt", "Metal", 1, bianco, bianco, scuro, std::nullopt },
-    { "Navy Wood", "Wood", 0, bianco, bianco, { navy, bianco, bianco, vetro, bianco }, ombra },
+    { "Navy Wood", "Wood", 0, bianco, bianco, navale, ombra },
     { "Leather Asphalt", "Leather", 1, bianco, bianco, scuro, ombra },
     { "All Leather", "Leather", 2, grigioPelle, grigioPelle, scuro, std::nullopt },
     { "Old Paper", "OldPaper", 1, bianco, bianco, chiaro, ombra },
-    { "Stone Rose",
-      "StoneRose",
-      3,
-      bianco,
-      rosa,
-      { bianco, prugna, inchiostro, vetroDenso, inchiostro },
-      velo },
-    { "Metal White",
-      "Metal",
-      3,
-      grigioMetallo,
-      grigioMetallo,
-      { bianco, ardesia, bianco, vetro, bianco },
-      std::nullopt },
+    { "Stone Rose", "StoneRose", 3, bianco, rosa, rosato, velo },
+    { "Metal White", "Metal", 3, grigioMetallo, grigioMetallo, argento, std::nullopt },
 } };
 } // namespace
 

@@ -45,8 +45,12 @@ const ThemeLook &Theme::current()
 
 const ThemeLook &Theme::defaultLook()
 {
-    static const ThemeLook look { QColor(Qt::white), QColor(Qt::white), QColor(Qt::white),
-                                  QColor(0x12, 0x0d, 0x0a, 0x8c), QColor(Qt::white) };
+    static const ThemeLook look { QColor(Qt::white),
+                                  QColor(Qt::white),
+                                  QColor(Qt::white),
+                                  QColor(0x12, 0x0d, 0x0a, 0x8c),
+                                  QColor(0x10, 0x12, 0x16, 0xa6),
+                                  QColor(Qt::white) };
     return look;
 }
 

@@ -13,8 +13,10 @@ struct ThemeLook {
     QColor bigButtonFace;
     // Captions drawn straight on the background, without a panel behind them.
     QColor onBackground;
-    // The translucent panels that carry light text over the background.
+    // The translucent panels that carry light text over the background, and the denser one
+    // over the whole dashboard.
     QColor glass;
+    QColor glassDeep;
     // The tint of the logo drawn straight on the background.
     QColor logo;
 
@@ -68,6 +70,7 @@ private:
     BORAVIA_THEMED_COLOR(bigButtonFace)
     BORAVIA_THEMED_COLOR(onBackground)
     BORAVIA_THEMED_COLOR(glass)
+    BORAVIA_THEMED_COLOR(glassDeep)
     BORAVIA_THEMED_COLOR(logo)
     // Over the themed background.
     BORAVIA_THEME_COLOR(onDark, "#ffffff")
@@ -76,7 +79,6 @@ private:
     BORAVIA_THEME_COLOR(onDarkCool, "#ddeeff")
     BORAVIA_THEME_COLOR(onDarkMuted, "#99b4d4")
     BORAVIA_THEME_COLOR(highlight, "#ffc870")
-    BORAVIA_THEME_COLOR(glassDeep, "#a6101216")
     BORAVIA_THEME_COLOR(glassButton, "#d91a2233")
     BORAVIA_THEME_COLOR(glassButtonDeep, "#e61a2233")
     BORAVIA_THEME_COLOR(glassPanel, "#f21a1d24")

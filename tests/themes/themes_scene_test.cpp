@@ -187,6 +187,12 @@ TEST_F(ThemesScene, EveryScreenInEveryTheme)
             = presentation::immagineInterna(t.stileInternoBottoni, g().StileBottoni);
         expectMainPainted(t.sfondo, inner.toLatin1().constData(), t.coloreTestoButt);
         app().screenshot(name + QStringLiteral("-main.png"));
+        // the dashboard pulled down shows the theme's background too
+        ASSERT_TRUE(app().click(QStringLiteral("ApreCruscotto")));
+        app().advance(3.5);
+        app().screenshot(name + QStringLiteral("-dashboard.png"));
+        ASSERT_TRUE(app().click(QStringLiteral("ChiudeCruscotto")));
+        app().advance(1);
 
         toQuizMenu();
         EXPECT_EQ(source(app().find(QStringLiteral("sfondo1"))), background) << tema;

@@ -49,36 +49,21 @@ TEST(Themes, EachThemeSetsItsValues)
     const QColor ink(0x1b, 0x2a, 0x4a);
     const QColor glass(0x12, 0x0d, 0x0a, 0x8c);
     const QColor denseGlass(0x12, 0x0d, 0x0a, 0xb8);
-    const ThemeLook dark { white, white, white, glass, white };
+    const QColor cover(0x10, 0x12, 0x16, 0xa6);
+    const QColor denseCover(0x10, 0x12, 0x16, 0xd9);
+    const ThemeLook dark { white, white, white, glass, cover, white };
+    const ThemeLook light { white, white, ink, denseGlass, denseCover, ink };
+    const ThemeLook navyTile { navy, white, white, glass, cover, white };
+    const ThemeLook plumFace { white, plum, ink, denseGlass, denseCover, ink };
+    const ThemeLook slateFace { white, slate, white, glass, cover, white };
     const Case cases[] = {
         { 0, "Metal Asphalt", "Metal", 1, "btn_asfalto", white, white, dark },
-        { 1, "Navy Wood", "Wood", 0, "", white, white, { navy, white, white, glass, white } },
+        { 1, "Navy Wood", "Wood", 0, "", white, white, navyTile },
         { 2, "Leather Asphalt", "Leather", 1, "btn_asfalto", white, white, dark },
         { 3, "All Leather", "Leather", 2, "btn_pelle", grey(182), grey(182), dark },
-        { 4,
-          "Old Paper",
-          "OldPaper",
-          1,
-          "btn_asfalto",
-          white,
-          white,
-          { white, white, ink, denseGlass, ink } },
-        { 5,
-          "Stone Rose",
-          "StoneRose",
-          3,
-          "btn_bianco",
-          white,
-          rose,
-          { white, plum, ink, denseGlass, ink } },
-        { 6,
-          "Metal White",
-          "Metal",
-          3,
-          "btn_bianco",
-          grey(214),
-          grey(214),
-          { white, slate, white, glass, white } },
+        { 4, "Old Paper", "OldPaper", 1, "btn_asfalto", white, white, light },
+        { 5, "Stone Rose", "StoneRose", 3, "btn_bianco", white, rose, plumFace },
+        { 6, "Metal White", "Metal", 3, "btn_bianco", grey(214), grey(214), slateFace },
     };
     for (const Case &c : cases) {
         core::GlobalGen g;
@@ -98,6 +83,7 @@ TEST(Themes, EachThemeSetsItsValues)
         EXPECT_TRUE(sameColour(Theme::current().bigButtonFace, c.look.bigButtonFace)) << c.tema;
         EXPECT_TRUE(sameColour(Theme::current().onBackground, c.look.onBackground)) << c.tema;
         EXPECT_TRUE(sameColour(Theme::current().glass, c.look.glass)) << c.tema;
+        EXPECT_TRUE(sameColour(Theme::current().glassDeep, c.look.glassDeep)) << c.tema;
         EXPECT_TRUE(sameColour(Theme::current().logo, c.look.logo)) << c.tema;
     }
     // before any theme is applied the scenes look as in the default theme, Leather Asphalt
