@@ -1,5 +1,7 @@
 #pragma once
 
+#include "banks/PersonalName.h"
+
 #include <QString>
 
 // The user-visible texts of the battery windows, exactly as the user reads them.
@@ -17,6 +19,18 @@ inline const QString avvisoImportazione = QStringLiteral(
     "tornerà tutto fluido.\n\n"
     "Intanto ti consiglio di leggere questa guida, ti aiuterà a capire come preparati al "
     "meglio.\n\n");
+
+// The personal battery: its name, its subjects.
+inline const QString informazione = QStringLiteral("Informazione");
+inline const QString nomeTroppoBreve = QStringLiteral("Nome troppo breve");
+inline const QString nomeGiaUtilizzato = QStringLiteral("Nome già utilizzato");
+inline const QString nomeTroppoLungo
+    = QStringLiteral("Nome troppo lungo: al massimo %1 caratteri").arg(maxPersonalNameLength);
+inline const QString nomeNonValido
+    = QStringLiteral("Il nome non può contenere \"/\", \"\\\", \"..\" né caratteri di controllo");
+inline const QString nessunaMateria = QStringLiteral("selezionare una o più materie");
+inline const QString troppeMaterie
+    = QStringLiteral("il numero massimo di materie selezionabili sono 15");
 
 inline const QString connessioneMancante
     = QStringLiteral("Connessione mancante.\n\nAttivare la connessione");
