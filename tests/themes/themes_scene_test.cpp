@@ -67,6 +67,8 @@ protected:
             EXPECT_EQ(button.color().rgb(), Theme::current().bigButtonTile.rgb()) << name;
             EXPECT_EQ(button.child(0).color().rgb(), Theme::current().bigButtonFace.rgb()) << name;
         }
+        EXPECT_EQ(w("RiquadroBatteria").color().rgba(), Theme::current().glass.rgba());
+        EXPECT_EQ(w("LogoMain").color().rgba(), Theme::current().logo.rgba());
     }
     // From the main screen to the quiz menu, then to a practice of every question.
     void toQuizMenu()
