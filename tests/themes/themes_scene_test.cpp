@@ -113,6 +113,7 @@ TEST_F(ThemesScene, APickRepaintsTheMainScreenAtOnceAndStaysAcrossARestart)
     // then: the main screen behind the window is repainted at once, and the choice stored
     EXPECT_EQ(int(g().Tema), 5);
     expectMainPainted("StoneRose", "btn_bianco", rose);
+    app().screenshot(QStringLiteral("themes/theme-picked.png"));
     EXPECT_EQ(engine::PlainStore(engine::DataFolder::filePath(core::plainPreferencesFile))
                   .getInt(QStringLiteral("CurTe"), -1),
               5);
