@@ -41,6 +41,12 @@ inline const QString copiaNonRiuscita = QStringLiteral(
 inline const QString memoriaPiena = QStringLiteral(
     "Per scaricare la Batteria di Quiz è necessario liberare spazio sul dispositivo");
 inline const QString tipoLiberareSpazio = QStringLiteral("liberareS2");
+// A pass that fails for a reason other than the network or a full storage.
+inline const QString importazioneNonRiuscita = QStringLiteral(
+    "Errore durante l'importazione della Batteria di Quiz.\n\nRiprovare il download.");
+inline const QString batteriaIlleggibile
+    = QStringLiteral("La Batteria di Quiz presente sul dispositivo non può essere aperta.\n\n"
+                     "Eliminarla dall'elenco delle batterie e scaricarla di nuovo.");
 // The next-step button's caption after a pass: it tells whether a battery came in.
 inline const QString avantiScaricata = QStringLiteral("Fatto! Inizia a esercitarti");
 inline const QString avantiNonRiuscito = QStringLiteral("Download non riuscito");
