@@ -12,9 +12,9 @@
 namespace core {
 
 namespace {
-// The template has carried the subject indexes since they were found missing (see its schema);
-// a battery file copied from an older template gains them at its first opening here (a one-off
-// cost of about 0.1 s for 100,000 questions; IF NOT EXISTS makes it nothing for the others).
+// The template carries the subject indexes (see its schema). Battery files copied from an older
+// template lack them and gain them here at their first opening (a one-off cost of about 0.1 s
+// for 100,000 questions); for every other file IF NOT EXISTS makes this nothing.
 void ensureSubjectIndexes(Connection &battery)
 {
     try {
