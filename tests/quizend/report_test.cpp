@@ -106,6 +106,16 @@ TEST_F(Report, TheWindowNamesTheQuestionFromTheBatteryFilesCatalogue)
                               QStringLiteral("Numero domanda: 77") }));
 }
 
+TEST_F(Report, ABatteryFileThatHasGoneLeavesTheCaptionsAndIsNotMade)
+{
+    const QString gone = QStringLiteral("4242");
+    EXPECT_EQ(etichetteSegnalazione(gone, QStringLiteral("1011"), QStringLiteral("FIS"), 5),
+              (ReportLabels { QStringLiteral("Concorso: "), QStringLiteral("Materia: "),
+                              QStringLiteral("Numero domanda: 5") }));
+    EXPECT_FALSE(QFile::exists(dataFile(core::NomeDB(gone))));
+    EXPECT_FALSE(state->DatabaseNonCopiato); // the other files still open
+}
+
 TEST_F(Report, ADescriptionTooShortIsRefusedAndNothingIsSent)
 {
     ScriptedServer scripted;

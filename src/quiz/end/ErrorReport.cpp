@@ -1,7 +1,6 @@
 #include "quiz/end/ErrorReport.h"
 
-#include "core/Basedati.h"
-#include "core/Names.h"
+#include "core/BatteryFile.h"
 #include "quiz/end/EndLog.h"
 #include "quiz/end/Texts.h"
 
@@ -37,7 +36,7 @@ ReportLabels etichetteSegnalazione(const QString &batteryId, const QString &Reco
     ReportLabels labels { texts::concorso, texts::materia,
                           texts::numeroDomanda + QString::number(RecordId) };
     try {
-        core::Basedati file(core::NomeDB(batteryId));
+        core::BatteryOpening file = core::openBattery(batteryId);
         if (!file.con)
             throw core::DbError(0, QStringLiteral("the battery file cannot be opened"));
         const auto concorsi = file.con->query<core::CONCORSI>(

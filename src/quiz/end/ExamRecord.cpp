@@ -1,7 +1,6 @@
 #include "quiz/end/ExamRecord.h"
 
-#include "core/Basedati.h"
-#include "core/Names.h"
+#include "core/BatteryFile.h"
 
 #include <QStringList>
 #include <charconv>
@@ -77,7 +76,8 @@ void ScriveInDatabaseRisutatoQuiz(core::Connection &battery, const core::STATIST
 
 void registraEsame(const QString &batteryId, const core::STATISTICHE &row)
 {
-    core::Basedati file(core::NomeDB(batteryId));
+    // Never made from the template: a battery file that has gone is told, not replaced.
+    core::BatteryOpening file = core::openBattery(batteryId);
     if (!file.con)
         throw core::DbError(0, QStringLiteral("the battery file cannot be opened"));
     core::Transaction transaction(*file.con, core::Transaction::Mode::Immediate);
