@@ -4,7 +4,7 @@
 #include "banks/NewBattery.h"
 #include "mainmenu/ContactForm.h"
 #include "mainmenu/Dashboard.h"
-#include "mainmenu/Navigazione.h"
+#include "mainmenu/Navigation.h"
 #include "mainmenu/SetSkin.h"
 #include "mainmenu/Settings.h"
 #include "mainmenu/StyleApp.h"
@@ -17,7 +17,7 @@ std::vector<mainmenu::PartFactory> mainScreenParts()
     // One part a line.
     // clang-format off
     return {
-        parte<mainmenu::Navigazione>(),
+        parte<mainmenu::Navigation>(),
         parte<mainmenu::StyleApp>(),
         parte<mainmenu::Settings>(),
         parte<mainmenu::SetSkin>(),

@@ -19,20 +19,20 @@ void BankPart::registerAction(const char *name, std::function<void()> run)
 
 void BankPart::openWindow(const QString &name)
 {
-    menu.finestre().apri(name);
+    menu.windows().open(name);
 }
 
 void BankPart::closeDialog(const QString &name, std::function<void()> then)
 {
-    menu.finestre().chiudi(name, { .suono = false, .riarmaBack = true, .poi = std::move(then) });
+    menu.windows().close(name, { .sound = false, .rearmBack = true, .then = std::move(then) });
 }
 
 void BankPart::closeLater(const QString &name)
 {
     menu.start([](Widget window, mainmenu::MenuMain &m) -> engine::Step {
-        co_await engine::waitSeconds(mainmenu::Finestre::attesaChiusura);
+        co_await engine::waitSeconds(mainmenu::MenuWindows::closeDelay);
         window.setActive(false);
-        m.finestre().backKey().rearm();
+        m.windows().backKey().rearm();
     }(widget(name), menu));
 }
 

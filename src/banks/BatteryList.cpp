@@ -41,7 +41,7 @@ void BatteryList::BatterieEsci()
 {
     menu.hook(QStringLiteral("AprePanel"));
     widget(window::list).setActive(true);
-    menu.finestre().chiudi(window::list);
+    menu.windows().close(window::list);
 }
 
 engine::Step BatteryList::initBatterie()

@@ -12,7 +12,7 @@
 namespace mainmenu {
 
 namespace {
-const QString finestra = QStringLiteral("MessageMessaggio");
+const QString window = QStringLiteral("MessageMessaggio");
 const QString tipoSenzaEmail = QStringLiteral("senzaEmail");
 } // namespace
 
@@ -40,13 +40,13 @@ QString ContactForm::email() const
 
 void ContactForm::Messaggio()
 {
-    menu.finestre().apri(finestra);
+    menu.windows().open(window);
 }
 
 void ContactForm::MessaggioEsci()
 {
-    menu.find(finestra).setActive(true);
-    menu.finestre().chiudi(finestra);
+    menu.find(window).setActive(true);
+    menu.windows().close(window);
 }
 
 void ContactForm::InviaMessaggioEmail()

@@ -16,7 +16,7 @@ namespace Pref = core::Pref;
 
 namespace {
 // The windows the start steps hide, in their order.
-const QStringList finestreNascoste {
+const QStringList hiddenAtStart {
     QStringLiteral("MessageMessaggio"),       QStringLiteral("MessageBatterie"),
     QStringLiteral("MessageBat_Selez"),       QStringLiteral("MessageBat_Ente"),
     QStringLiteral("MessageBat_Concorso"),    QStringLiteral("MessageBat_Materia"),
@@ -30,7 +30,7 @@ MenuMain::MenuMain(engine::Engine &engine, std::vector<PartFactory> factories)
     : Controller(engine)
     , state(&core::globalState(engine))
     , box(*this)
-    , windows(*this)
+    , menuWindows(*this)
 {
     registerAction(QStringLiteral("MessaggioOk"), [this] { box.MessaggioOk(); });
     registerAction(QStringLiteral("MessaggioAnnulla"), [this] { box.MessaggioAnnulla(); });
@@ -110,7 +110,7 @@ void MenuMain::started()
 
     find(QStringLiteral("PanelloScorrevole")).setPosition({ 0, 0 });
     find(QStringLiteral("WindowPanel")).setPosition({ 0, 0 });
-    for (const QString &name : finestreNascoste) {
+    for (const QString &name : hiddenAtStart) {
         const engine::Widget w = find(name);
         if (!w)
             continue;
@@ -136,7 +136,7 @@ void MenuMain::started()
 
 void MenuMain::update()
 {
-    windows.update();
+    menuWindows.update();
     for (auto &part : parts)
         part->update();
 }

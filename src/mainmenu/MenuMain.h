@@ -2,7 +2,7 @@
 
 #include "engine/scene/Controller.h"
 #include "engine/services/Audio.h"
-#include "mainmenu/Finestre.h"
+#include "mainmenu/MenuWindows.h"
 #include "mainmenu/MessageBoxMain.h"
 #include "mainmenu/Part.h"
 
@@ -29,7 +29,7 @@ public:
 
     core::GlobalGen &g() const { return *state; }
     MessageBoxMain &messageBox() { return box; }
-    Finestre &finestre() { return windows; }
+    MenuWindows &windows() { return menuWindows; }
     MessageTypes &messageTypes() { return box.types(); }
 
     // For parts: actions that buttons, scripts and hooks call by name.
@@ -58,7 +58,7 @@ private:
 
     core::GlobalGen *state = nullptr;
     MessageBoxMain box;
-    Finestre windows;
+    MenuWindows menuWindows;
     std::vector<std::unique_ptr<Part>> parts;
     std::unique_ptr<engine::AudioChannel> channels[2];
     std::function<void()> quitHandler;

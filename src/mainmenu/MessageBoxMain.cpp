@@ -34,7 +34,7 @@ void MessageBoxMain::bind()
 
 engine::Step MessageBoxMain::ChiudeFinestraMsgBox(int opening)
 {
-    co_await engine::waitSeconds(attesaChiusura);
+    co_await engine::waitSeconds(closeDelay);
     if (opening != openings)
         co_return; // another box opened meanwhile: it stays
     tipo.clear();
@@ -92,7 +92,7 @@ void MessageBoxMain::mostra(const QString &testo, Layout layout, const QString &
     open(testo, layout, tipoBox, look);
 }
 
-void MessageBoxMain::chiudi()
+void MessageBoxMain::close()
 {
     MessageBox.trigger(QStringLiteral("Chiudi"));
     menu.start(ChiudeFinestraMsgBox(openings));
@@ -107,7 +107,7 @@ void MessageBoxMain::MessaggioOk()
         if (action.run)
             action.run();
         if (action.box == OkAction::Box::Close)
-            chiudi();
+            close();
     }
     // The notification hand-overs run after every OK, whatever the type.
     menu.hook(QStringLiteral("NotificaLocalePendente"));
@@ -116,7 +116,7 @@ void MessageBoxMain::MessaggioOk()
 
 void MessageBoxMain::MessaggioAnnulla()
 {
-    chiudi();
+    close();
 }
 
 } // namespace mainmenu

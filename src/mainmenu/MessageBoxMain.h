@@ -20,7 +20,7 @@ class MessageBoxMain {
 public:
     // How far left of the box's centre OK stands in the two-button layout, in world units.
     static constexpr double scostamentoOk = 0.17222224;
-    static constexpr double attesaChiusura = 0.5;
+    static constexpr double closeDelay = 0.5;
 
     enum class Layout { UnPulsante, DuePulsanti };
     // Danger: the red box of a destructive action's second confirmation.
@@ -38,7 +38,7 @@ public:
     void MessaggioOk();
     void MessaggioAnnulla();
     // Fires "Chiudi" and starts the close step ChiudeFinestraMsgBox.
-    void chiudi();
+    void close();
 
     MessageTypes &types() { return table; }
     // What the box on screen is asking ("" when OK only closes it).

@@ -15,7 +15,7 @@ using core::Preferenze;
 namespace Pref = core::Pref;
 
 namespace {
-const QString finestra = QStringLiteral("MessageSetup");
+const QString window = QStringLiteral("MessageSetup");
 const QString informazioni = QStringLiteral("Informazioni");
 
 // The validation's view of the window: its three fields and the refusal box.
@@ -78,15 +78,15 @@ void Settings::Setup()
     menu.find(QStringLiteral("OggettoDomandeQuiz"))
         .setInputText(QString::number(g.NrDomandeQuiz), false);
     menu.find(QStringLiteral("InviaToken")).setActive(!g.TokenPushMessage.isEmpty());
-    menu.finestre().apri(finestra);
+    menu.windows().open(window);
 }
 
 void Settings::SetupEsci()
 {
     if (!salvaImpostazione())
         return; // the window stays, with the refusal on top
-    menu.find(finestra).setActive(true);
-    menu.finestre().chiudi(finestra);
+    menu.find(window).setActive(true);
+    menu.windows().close(window);
     menu.hook(QStringLiteral("initLancetta"));
 }
 

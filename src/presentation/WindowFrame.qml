@@ -5,7 +5,7 @@ import Boravia.Presentation
 // The frame of a window: a dimmed cover, the white card, the title and the close button. What an
 // instance declares goes into the card's body ("Corpo").
 Window {
-    id: finestra
+    id: frame
     property alias titolo: titoloFinestra.text
     property string azioneChiudi: ""
     default property alias contenuto: corpo.data
@@ -18,12 +18,12 @@ Window {
     // Behind a window in front of it the cover goes: the screen is dimmed once.
     Cover {
         objectName: "Copre"
-        active: !finestra.covered
+        active: !frame.covered
     }
     // The card, drawn from its 9-slice picture at half size.
     Q.BorderImage {
         x: -6; y: -6
-        width: (finestra.width + 12) * 2; height: (finestra.height + 12) * 2
+        width: (frame.width + 12) * 2; height: (frame.height + 12) * 2
         scale: 0.5
         transformOrigin: Q.Item.TopLeft
         source: "qrc:/Img/Sprites/finestra.png"
@@ -32,7 +32,7 @@ Window {
     Label {
         id: titoloFinestra
         objectName: "Titolo"
-        x: Theme.windowMargin; y: 16; width: finestra.width - 84; height: 36
+        x: Theme.windowMargin; y: 16; width: frame.width - 84; height: 36
         fontSize: Theme.fontTitle
         bold: true
         color: Theme.ink
@@ -40,23 +40,23 @@ Window {
     }
     Button {
         objectName: "Chiudi"
-        action: finestra.azioneChiudi
-        x: finestra.width - 56; y: Theme.spaceM; width: 42; height: 42
+        action: frame.azioneChiudi
+        x: frame.width - 56; y: Theme.spaceM; width: 42; height: 42
         shape: Sprite.Ellipse
         color: Theme.control
         text: "✕"
         textColor: Theme.inkSoft
         fontSize: Theme.fontSubtitle
-        active: finestra.azioneChiudi !== ""
+        active: frame.azioneChiudi !== ""
     }
     Sprite {
-        x: Theme.windowMargin; y: 58; width: finestra.width - 2 * Theme.windowMargin; height: 1
+        x: Theme.windowMargin; y: 58; width: frame.width - 2 * Theme.windowMargin; height: 1
         color: Theme.hairline
     }
     Node {
         id: corpo
         objectName: "Corpo"
         x: Theme.windowMargin; y: 70
-        width: finestra.width - 2 * Theme.windowMargin; height: finestra.height - 90
+        width: frame.width - 2 * Theme.windowMargin; height: frame.height - 90
     }
 }

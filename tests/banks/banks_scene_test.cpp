@@ -678,7 +678,7 @@ TEST_F(BanksScene, TheKindDialogOpensWithItsOwnSoundAndTheBatteryWindowGoesQuiet
     EXPECT_TRUE(shown(QStringLiteral("MessageBatterie")));
     app().advance(0.1);
     EXPECT_FALSE(shown(QStringLiteral("MessageBatterie")));
-    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_TRUE(menu->windows().flagBackButton());
 
     // back from the body list and from the name dialog, through the kind dialog: the same
     for (const char *forward : { "ApreMessageBat_Ente", "ApreMessageBat_Nome" }) {

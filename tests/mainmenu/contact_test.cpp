@@ -287,7 +287,7 @@ TEST_F(ContactForm, TheWindowClosesByItsButtonAndByTheBackKey)
     app().pressBack();
     app().advance(0.6);
     EXPECT_FALSE(shown("MessageMessaggio"));
-    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_TRUE(menu->windows().flagBackButton());
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(MainScene, AFreshInstallationStartsWithDefaultsAndEveryWindowHidden)
     EXPECT_NEAR(w("WindowPanel").position().x(), 0, 1e-6);
     EXPECT_NEAR(w("WindowPanel").position().y(), 0, 1e-6);
     EXPECT_FALSE(menu->flagPannelloGiu);
-    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_TRUE(menu->windows().flagBackButton());
     EXPECT_EQ(menu->messageBox().tipoMsgBox(), QString());
     EXPECT_EQ(g().NrDomandeQuiz, 80);
     EXPECT_TRUE(g().DomRandom);
@@ -277,14 +277,14 @@ TEST_F(MainScene, TheBackKeyServesTheSettingsBeforeABatteryWindow)
     app().audio().clear();
 
     app().pressBack();
-    EXPECT_FALSE(menu->finestre().flagBackButton());
+    EXPECT_FALSE(menu->windows().flagBackButton());
     EXPECT_EQ(sounds(), QList<QString> { g().SuonoChiudeFinestra });
     app().advance(0.45);
     EXPECT_TRUE(shown("MessageSetup"));
     app().advance(0.1);
     EXPECT_FALSE(shown("MessageSetup"));
     EXPECT_TRUE(shown("MessageBatterie"));
-    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_TRUE(menu->windows().flagBackButton());
 
     app().pressBack();
     app().advance(0.55);
@@ -304,7 +304,7 @@ TEST_F(MainScene, TheBackKeyActsOnceUntilTheCloseStepRearmsIt)
     EXPECT_TRUE(shown("MessageBat_Riepilogo"));
     app().advance(0.15);
     EXPECT_FALSE(shown("MessageMessaggio"));
-    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_TRUE(menu->windows().flagBackButton());
     EXPECT_TRUE(shown("MessageBat_Riepilogo"));
 
     app().pressBack(); // re-armed: the summary dialog closes, silently
@@ -319,7 +319,7 @@ TEST_F(MainScene, TheBackKeyActsOnceUntilTheCloseStepRearmsIt)
     press("HelpBatteria");
     app().pressBack();
     app().frames(3);
-    EXPECT_TRUE(menu->finestre().flagBackButton());
+    EXPECT_TRUE(menu->windows().flagBackButton());
     EXPECT_TRUE(shown("MessageBox"));
     EXPECT_TRUE(shown("WindowPanel"));
     EXPECT_EQ(scene(), QStringLiteral("Main"));

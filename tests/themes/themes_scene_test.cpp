@@ -6,7 +6,7 @@
 #include "engine/storage/PlainStore.h"
 #include "engine/ui/PopupList.h"
 #include "mainmenu/MainScene.h"
-#include "mainmenu/Navigazione.h"
+#include "mainmenu/Navigation.h"
 #include "mainmenu/SetSkin.h"
 #include "mainmenu/Settings.h"
 #include "presentation/Temi.h"
@@ -152,7 +152,7 @@ TEST_F(ThemesScene, TheListAppliesAThemeOnAMainScreenWithoutItsPainter)
     run.reset();
     run = std::make_unique<SceneTester>(phone);
     mainmenu::registerScene(run->registry(),
-                            { mainmenu::parte<mainmenu::Navigazione>(),
+                            { mainmenu::parte<mainmenu::Navigation>(),
                               mainmenu::parte<mainmenu::Settings>(),
                               mainmenu::parte<mainmenu::SetSkin>() });
     static const presentation::GlobalGenSoundSettings suoni;

@@ -3,7 +3,7 @@ import Boravia.Presentation
 
 // The preparation guide, with its scroll bar.
 WindowFrame {
-    id: finestra
+    id: frame
     objectName: "MessageBat_Descrizione"
     titolo: "Consigli utili"
     azioneChiudi: "BackMessageBat_Descrizione"

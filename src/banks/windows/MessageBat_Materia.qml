@@ -4,7 +4,7 @@ import Boravia.Presentation
 // The subjects of a personal battery: every subject of the catalogue in a list of seven
 // recycled rows, the search, the filter of the selected subjects and the confirmation.
 WindowFrame {
-    id: finestra
+    id: frame
     objectName: "MessageBat_Materia"
     titolo: "Materie"
     azioneChiudi: "BackMessageBat_Materia"
@@ -82,11 +82,11 @@ WindowFrame {
     }
     ScrollView {
         objectName: "ScrollMateria"
-        y: 102; width: parent.width; height: 5 * finestra.riga
+        y: 102; width: parent.width; height: 5 * frame.riga
         WrapList {
             objectName: "GridMateria"
             width: parent ? parent.width : 0
-            itemSize: finestra.riga
+            itemSize: frame.riga
             RigaMateria { }
             RigaMateria { }
             RigaMateria { }

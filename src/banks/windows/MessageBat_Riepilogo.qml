@@ -3,7 +3,7 @@ import Boravia.Presentation
 
 // The summary of the battery to download, the download with its progress, and the way on.
 WindowFrame {
-    id: finestra
+    id: frame
     objectName: "MessageBat_Riepilogo"
     titolo: "Riepilogo"
     azioneChiudi: "BackMessageBat_Riepilogo"

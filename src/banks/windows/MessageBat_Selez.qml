@@ -3,7 +3,7 @@ import Boravia.Presentation
 
 // The kind of the new battery: the questions of a competition, or a personal mix of subjects.
 WindowFrame {
-    id: finestra
+    id: frame
     objectName: "MessageBat_Selez"
     titolo: "Nuova batteria"
     azioneChiudi: "BackMessageBat_Selez"

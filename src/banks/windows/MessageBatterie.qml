@@ -4,7 +4,7 @@ import Boravia.Presentation
 // The batteries on the device, ordered by description, the current one marked in green; the
 // button below starts a new one.
 WindowFrame {
-    id: finestra
+    id: frame
     objectName: "MessageBatterie"
     titolo: "Le tue batterie"
     azioneChiudi: "BatterieEsci"

@@ -11,25 +11,25 @@ namespace mainmenu {
 class MenuMain;
 
 // The windows of the main screen: how they open and close, and the back key that closes them.
-class Finestre {
+class MenuWindows {
 public:
-    static constexpr double attesaChiusura = 0.5;
+    static constexpr double closeDelay = 0.5;
 
-    struct Chiusura {
-        bool suono = true; // play the close sound
-        bool riarmaBack = true; // the close step re-arms the back key
-        std::function<void()> poi = {}; // runs after the window is hidden
+    struct Closing {
+        bool sound = true; // play the close sound
+        bool rearmBack = true; // the close step re-arms the back key
+        std::function<void()> then = {}; // runs after the window is hidden
     };
 
-    explicit Finestre(MenuMain &menu);
+    explicit MenuWindows(MenuMain &menu);
 
     // Shows the window and plays the window-open sound.
-    void apri(const QString &finestra);
+    void open(const QString &window);
     // Fires "Chiudi" on the window's animator, starts its 0.5 s close step (which hides it,
     // then re-arms the back key when asked), plays the close sound when asked.
-    void chiudi(const QString &finestra, const Chiusura &come);
-    void chiudi(const QString &finestra) { chiudi(finestra, Chiusura {}); }
-    bool aperta(const QString &finestra) const;
+    void close(const QString &window, const Closing &how);
+    void close(const QString &window) { close(window, Closing {}); }
+    bool isOpen(const QString &window) const;
 
     // The back key, read every frame.
     void update();
@@ -37,7 +37,7 @@ public:
     bool flagBackButton() const { return guard.armed(); }
 
     // The close of a window of the back-key table whose part registered no back action.
-    void chiusuraSemplice(const QString &finestra);
+    void plainClose(const QString &window);
 
 private:
     MenuMain &menu;

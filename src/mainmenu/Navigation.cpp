@@ -1,4 +1,4 @@
-#include "mainmenu/Navigazione.h"
+#include "mainmenu/Navigation.h"
 
 #include "core/GlobalGen.h"
 #include "engine/scene/Engine.h"
@@ -6,7 +6,7 @@
 
 namespace mainmenu {
 
-Navigazione::Navigazione(MenuMain &menu)
+Navigation::Navigation(MenuMain &menu)
     : menu(menu)
 {
     menu.registerAction(QStringLiteral("Quiz"), [this] { Quiz(); });
@@ -19,7 +19,7 @@ Navigazione::Navigazione(MenuMain &menu)
     menu.registerAction(QStringLiteral("BackPanel"), [this] { BackPanel(); });
 }
 
-void Navigazione::Quiz()
+void Navigation::Quiz()
 {
     if (!menu.Last_Id_Concorso().isEmpty()) {
         menu.suona(menu.g().SuonoApreScena);
@@ -33,7 +33,7 @@ void Navigazione::Quiz()
         MessageBoxMain::Layout::UnPulsante);
 }
 
-void Navigazione::ApreStatistica()
+void Navigation::ApreStatistica()
 {
     menu.g().ApreStatistica = true;
     menu.find(QStringLiteral("Clessidra")).setActive(true);
@@ -41,12 +41,12 @@ void Navigazione::ApreStatistica()
     menu.engine().scenes().load(QStringLiteral("MenuQuiz"));
 }
 
-void Navigazione::ApreOrvana()
+void Navigation::ApreOrvana()
 {
-    menu.engine().browser().open(sitoOrvana);
+    menu.engine().browser().open(makerSite);
 }
 
-void Navigazione::HelpBatteria()
+void Navigation::HelpBatteria()
 {
     menu.messageBox().Message1button(
         QStringLiteral("Informazioni"),
@@ -56,7 +56,7 @@ void Navigazione::HelpBatteria()
         false);
 }
 
-void Navigazione::Back()
+void Navigation::Back()
 {
     if (menu.flagPannelloGiu) {
         menu.hook(QStringLiteral("ScorreInAlto"));
@@ -69,20 +69,20 @@ void Navigazione::Back()
     menu.suona(menu.g().SuonoApreScena);
 }
 
-void Navigazione::ScuolaGuidaEsci()
+void Navigation::ScuolaGuidaEsci()
 {
     menu.hook(QStringLiteral("ScorreInAlto"));
     menu.suona(menu.g().SuonoScorreSu);
 }
 
-void Navigazione::AprePanel()
+void Navigation::AprePanel()
 {
-    menu.finestre().apri(QStringLiteral("WindowPanel"));
+    menu.windows().open(QStringLiteral("WindowPanel"));
 }
 
-void Navigazione::BackPanel()
+void Navigation::BackPanel()
 {
-    menu.finestre().chiudi(QStringLiteral("WindowPanel"), { .suono = false, .riarmaBack = false });
+    menu.windows().close(QStringLiteral("WindowPanel"), { .sound = false, .rearmBack = false });
 }
 
 } // namespace mainmenu

@@ -8,12 +8,12 @@ namespace mainmenu {
 
 // The main screen's ways out and its own prompts: the quiz menu, the statistics, the maker's
 // site, the battery help, the main panel, and the exit prompt of the back button.
-class Navigazione : public Part {
+class Navigation : public Part {
 public:
     // The maker's web site.
-    static inline const QString sitoOrvana = QStringLiteral("https://www.orvana.it");
+    static inline const QString makerSite = QStringLiteral("https://www.orvana.it");
 
-    explicit Navigazione(MenuMain &menu);
+    explicit Navigation(MenuMain &menu);
 
     void Quiz();
     void ApreStatistica();
