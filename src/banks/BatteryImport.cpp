@@ -24,8 +24,7 @@ void logFailure(const QString &message, const QString &details)
 
 } // namespace
 
-BatteryImport::BatteryImport(core::Connection battery, QStringList records, int count,
-                             QString chiave)
+BatteryImport::BatteryImport(core::Connection battery, QStringList records, int count, QString key)
     : BatteryImport(
         std::move(battery),
         [list = std::move(records), at = qsizetype(0)]() mutable -> std::optional<QString> {
@@ -33,15 +32,15 @@ BatteryImport::BatteryImport(core::Connection battery, QStringList records, int 
                 return std::nullopt;
             return list[at++];
         },
-        count, std::move(chiave))
+        count, std::move(key))
 {
 }
 
-BatteryImport::BatteryImport(core::Connection battery, Records records, int count, QString chiave)
+BatteryImport::BatteryImport(core::Connection battery, Records records, int count, QString key)
     : db(std::move(battery))
     , records(std::move(records))
     , count(count)
-    , chiave(std::move(chiave))
+    , key(std::move(key))
     , savepoint(db, QStringLiteral("SAVEPOINT domanda"))
     , insertStatement(db, insertRisposta)
     , release(db, QStringLiteral("RELEASE domanda"))
@@ -70,7 +69,7 @@ bool BatteryImport::handBackAt(int i) const
     return (i % recordsPerSlice == 0 && i > 0) || i == count;
 }
 
-BatteryImport::Stato BatteryImport::step()
+BatteryImport::State BatteryImport::step()
 {
     try {
         startLog();
@@ -83,7 +82,7 @@ BatteryImport::Stato BatteryImport::step()
                 handedBack = true;
                 commit();
                 bar = count > 0 ? std::min(1.0, double(next) / count) : 1.0;
-                return Stato::InCorso;
+                return State::Running;
             }
             handedBack = false;
             if (next < count)
@@ -93,13 +92,13 @@ BatteryImport::Stato BatteryImport::step()
         commit();
         if (foldsBack)
             finish();
-        return Stato::Finita;
+        return State::Done;
     } catch (const core::DbError &error) {
         // A full storage, or a failure of the slice's own statements, gets this far: the slice
         // goes, and the import ends.
         qCWarning(lcBanks).noquote() << error.message();
         rollback();
-        return error.isFull() ? Stato::MemoriaPiena : Stato::Fallita;
+        return error.isFull() ? State::StorageFull : State::Failed;
     }
 }
 
@@ -117,8 +116,8 @@ void BatteryImport::insert(int i, const QString &text)
     savepoint.run();
     try {
         insertStatement.run(q->id, q->idMateria, q->testo, q->immagine,
-                            core::EncryptDecrypt(q->risposte[0], chiave), q->risposte[1],
-                            core::EncryptDecrypt(q->risposte[2], chiave), q->risposte[3],
+                            core::EncryptDecrypt(q->risposte[0], key), q->risposte[1],
+                            core::EncryptDecrypt(q->risposte[2], key), q->risposte[3],
                             q->risposte[4], q->corretta, q->idConcorso);
     } catch (const core::DbError &error) {
         if (error.isFull())

@@ -19,13 +19,13 @@ public:
     // The frame hands back after this many records.
     static constexpr int recordsPerSlice = 10;
 
-    enum class Stato {
-        InCorso, // a slice went in and the bar moved: call step() again next frame
-        Finita, // every record is in
-        MemoriaPiena, // the storage is full: the slice is rolled back, the battery is lost
-        Fallita, // the slice itself failed otherwise (the switch of the journal, BEGIN,
-                 // SAVEPOINT, ROLLBACK TO, RELEASE or COMMIT: an I/O error, a lock held
-                 // elsewhere): it is rolled back and the import cannot go on
+    enum class State {
+        Running, // a slice went in and the bar moved: call step() again next frame
+        Done, // every record is in
+        StorageFull, // the storage is full: the slice is rolled back, the battery is lost
+        Failed, // the slice itself failed otherwise (the switch of the journal, BEGIN,
+                // SAVEPOINT, ROLLBACK TO, RELEASE or COMMIT: an I/O error, a lock held
+                // elsewhere): it is rolled back and the import cannot go on
     };
 
     // Where the records come from: the next one each call, in order; std::nullopt after the
@@ -35,8 +35,8 @@ public:
     // records: the records of the body; count: the question records it announces (records
     // 0 to count-1 are imported, later ones ignored). Answers 1 and 3 are stored scrambled
     // with chiave.
-    BatteryImport(core::Connection battery, Records records, int count, QString chiave);
-    BatteryImport(core::Connection battery, QStringList records, int count, QString chiave);
+    BatteryImport(core::Connection battery, Records records, int count, QString key);
+    BatteryImport(core::Connection battery, QStringList records, int count, QString key);
 
     // The caller folds the write-ahead log back itself, away from the frames (the pass does it
     // on a worker connection): step() never checkpoints, and leaves the file in WAL mode at
@@ -45,12 +45,12 @@ public:
 
     // Imports up to the next hand-back point (every tenth record, and the count itself) and
     // sets the bar there.
-    Stato step();
+    State step();
 
     // The value of the progress bar, i / count at the last hand-back, at most 1.
     double progress() const { return bar; }
-    int inseriti() const { return inserted; }
-    int scartati() const { return skipped; }
+    int insertedCount() const { return inserted; }
+    int skippedCount() const { return skipped; }
     core::Connection &battery() { return db; }
 
 private:
@@ -67,7 +67,7 @@ private:
     std::optional<QString> record; // the record at `next`, read and not imported yet
     bool foldsBack = true;
     int count;
-    QString chiave;
+    QString key;
     int next = 0;
     bool handedBack = false; // the frame was handed back at `next` already
     bool inTransaction = false;

@@ -23,12 +23,12 @@ BatteryList::BatteryList(mainmenu::MenuMain &menu)
     registerAction("ApreBatterie", [this] { ApreBatterie(); });
     registerAction("BatterieEsci", [this] { BatterieEsci(); });
     registerAction("initBatterie", [this] { this->menu.start(initBatterie()); });
-    menu.messageTypes().add(texts::tipoElimina, { mainmenu::OkAction::Box::Close, [this] {
-                                                     this->menu.start(ConfermaEliminaBatteria());
-                                                 } });
-    menu.messageTypes().add(texts::tipoElimina2, { mainmenu::OkAction::Box::Close, [this] {
-                                                      this->menu.start(EsegueEliminaBatteria());
-                                                  } });
+    menu.messageTypes().add(texts::deleteType, { mainmenu::OkAction::Box::Close, [this] {
+                                                    this->menu.start(ConfermaEliminaBatteria());
+                                                } });
+    menu.messageTypes().add(texts::deleteAgainType, { mainmenu::OkAction::Box::Close, [this] {
+                                                         this->menu.start(EsegueEliminaBatteria());
+                                                     } });
 }
 
 void BatteryList::ApreBatterie()
@@ -90,15 +90,15 @@ void BatteryList::SelezionaBatteria(const Widget &row)
 void BatteryList::EliminaBatteria(const Widget &row)
 {
     BatDaEliminare = row.name();
-    menu.messageBox().mostra(texts::confermaElimina(row.child(0).text()),
-                             MessageBoxMain::Layout::DuePulsanti, texts::tipoElimina);
+    menu.messageBox().show(texts::deleteConfirmation(row.child(0).text()),
+                           MessageBoxMain::Layout::DuePulsanti, texts::deleteType);
 }
 
 engine::Step BatteryList::ConfermaEliminaBatteria()
 {
     co_await engine::waitSeconds(0.7);
-    menu.messageBox().mostra(texts::confermaElimina2, MessageBoxMain::Layout::DuePulsanti,
-                             texts::tipoElimina2, MessageBoxMain::Look::Danger);
+    menu.messageBox().show(texts::deleteConfirmationAgain, MessageBoxMain::Layout::DuePulsanti,
+                           texts::deleteAgainType, MessageBoxMain::Look::Danger);
     menu.suona(menu.g().SuonoErrore);
 }
 

@@ -98,12 +98,12 @@ bool CurrentBattery::save() const
 }
 
 CurrentBattery eliminaBatteria(core::Connection &main, const QString &id,
-                               const CurrentBattery &corrente)
+                               const CurrentBattery &battery)
 {
     eliminaFileBatteria(id);
     rimuoviRegistrazione(main, id);
-    if (corrente.id != id)
-        return corrente;
+    if (battery.id != id)
+        return battery;
     const CurrentBattery nessuna;
     nessuna.save();
     return nessuna;

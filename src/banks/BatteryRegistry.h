@@ -61,7 +61,7 @@ struct CurrentBattery {
 // battery, there is no current battery afterwards. Returns the current battery after the
 // deletion. Throws core::DbError when the main database fails; the file is gone by then.
 CurrentBattery eliminaBatteria(core::Connection &main, const QString &id,
-                               const CurrentBattery &corrente);
+                               const CurrentBattery &battery);
 
 // The number of questions of a battery; std::nullopt when its file is missing or unreadable
 // (a missing file is not created by asking).

@@ -59,7 +59,7 @@ QList<qsizetype> utf8Cuts(const QByteArray &bytes)
 
 } // namespace
 
-DownloadBody leggiCorpo(const QByteArray &bytes, const QString &idConcorso)
+DownloadBody readBody(const QByteArray &bytes, const QString &idConcorso)
 {
     std::optional<QString> text = wire::decodeUtf7(bytes);
     if (!text) {
@@ -72,7 +72,7 @@ DownloadBody leggiCorpo(const QByteArray &bytes, const QString &idConcorso)
     return body;
 }
 
-BodyRecords apriCorpo(QByteArray bytes, const QString &idConcorso)
+BodyRecords openBody(QByteArray bytes, const QString &idConcorso)
 {
     BodyRecords body;
     body.bytes = std::move(bytes);
@@ -120,13 +120,13 @@ std::optional<QString> BodyRecords::next()
     return std::exchange(pending, QString());
 }
 
-EsitoRisposta esitoRisposta(const QString &errore, int count)
+BodyOutcome bodyOutcome(const QString &errore, int count)
 {
     if (!errore.isEmpty())
-        return EsitoRisposta::RichiestaFallita;
+        return BodyOutcome::RequestFailed;
     if (count <= 0)
-        return EsitoRisposta::NonTrovato;
-    return EsitoRisposta::DaImportare;
+        return BodyOutcome::NotFound;
+    return BodyOutcome::ToImport;
 }
 
 } // namespace banks

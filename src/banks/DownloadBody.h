@@ -18,7 +18,7 @@ struct DownloadBody {
 
 // Decodes the body as UTF-7; when it is not UTF-7, logs "errore UTF7 concorso:" + idConcorso
 // and reads it as UTF-8. Then cuts it into records and reads the count.
-DownloadBody leggiCorpo(const QByteArray &bytes, const QString &idConcorso);
+DownloadBody readBody(const QByteArray &bytes, const QString &idConcorso);
 
 // The records of a body handed out one at a time, in order, as the import asks for them. The
 // body stays as it came and is decoded a piece at a time: a large battery is never held whole
@@ -34,7 +34,7 @@ public:
     int count() const { return announced; }
 
 private:
-    friend BodyRecords apriCorpo(QByteArray bytes, const QString &idConcorso);
+    friend BodyRecords openBody(QByteArray bytes, const QString &idConcorso);
     QString decodePiece(int index) const;
 
     QByteArray bytes;
@@ -49,14 +49,14 @@ private:
 // The same reading as leggiCorpo (the UTF-7 check with its log line and the UTF-8 fallback,
 // the count), done by decoding the body once without keeping the text. For a large body this
 // takes longer than a frame: the pass runs it on a worker thread.
-BodyRecords apriCorpo(QByteArray bytes, const QString &idConcorso);
+BodyRecords openBody(QByteArray bytes, const QString &idConcorso);
 
 // What a finished request leads to, in the order the outcomes are checked.
-enum class EsitoRisposta {
-    RichiestaFallita, // "Errore! " + the error text; nothing registered for this unit
-    NonTrovato, // "Database non trovato!" and the missing-battery report; the pass ends
-    DaImportare, // open the battery file and import
+enum class BodyOutcome {
+    RequestFailed, // "Errore! " + the error text; nothing registered for this unit
+    NotFound, // "Database non trovato!" and the missing-battery report; the pass ends
+    ToImport, // open the battery file and import
 };
-EsitoRisposta esitoRisposta(const QString &errore, int count);
+BodyOutcome bodyOutcome(const QString &errore, int count);
 
 } // namespace banks

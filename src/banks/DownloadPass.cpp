@@ -44,7 +44,7 @@ template<class Work> engine::Step offTheFrame(Work work, std::invoke_result_t<Wo
 // import, as much of the log as no reader needs. Finita when done; MemoriaPiena when the storage
 // is full, Fallita when it fails otherwise (a connection elsewhere keeping the log, an I/O
 // error).
-BatteryImport::Stato foldBack(const QByteArray &file, bool atTheEnd)
+BatteryImport::State foldBack(const QByteArray &file, bool atTheEnd)
 {
     sqlite3 *db = nullptr;
     QByteArray mode;
@@ -66,17 +66,17 @@ BatteryImport::Stato foldBack(const QByteArray &file, bool atTheEnd)
         // SQLite keeps the log, without an error, when it cannot leave it.
         qCWarning(lcBanks).noquote() << "The battery file stays in journal mode" << mode;
         sqlite3_close_v2(db);
-        return BatteryImport::Stato::Fallita;
+        return BatteryImport::State::Failed;
     }
     if (done) {
         sqlite3_close_v2(db);
-        return BatteryImport::Stato::Finita;
+        return BatteryImport::State::Done;
     }
     const int code = sqlite3_extended_errcode(db);
     const bool full = core::isFullStorage(code, core::systemErrorOf(db, code));
     qCWarning(lcBanks).noquote() << QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close_v2(db);
-    return full ? BatteryImport::Stato::MemoriaPiena : BatteryImport::Stato::Fallita;
+    return full ? BatteryImport::State::StorageFull : BatteryImport::State::Failed;
 }
 
 // The import's records, taken from the body as it asks for them.
@@ -107,71 +107,71 @@ engine::Step DownloadPass::run(DownloadRequest request)
         // The pass has ended by now (its flags lowered, its files closed): what is left is to
         // say so, and to drop a battery it made and could not finish.
         qCWarning(lcBanks).noquote() << QStringLiteral("Download pass failed:") << error.what();
-        screen.mostra(QStringLiteral("Clessidra"), false);
-        screen.mostra(QStringLiteral("Download"), false);
-        interrompi(idPasso, false);
-        screen.barra(0);
-        screen.etichettaBarra(QString());
+        screen.show(QStringLiteral("Clessidra"), false);
+        screen.show(QStringLiteral("Download"), false);
+        abortUnit(passBattery, false);
+        screen.setProgress(0);
+        screen.setProgressLabel(QString());
     }
 }
 
 engine::Step DownloadPass::scaricaConcorsoMateria(DownloadRequest request)
 {
     co_await engine::endOfFrame();
-    screen.mostra(QStringLiteral("PulsanteAvanti"), false);
-    screen.mostra(QStringLiteral("PulsanteConsigli"), true);
-    screen.etichettaBarra(QString());
+    screen.show(QStringLiteral("PulsanteAvanti"), false);
+    screen.show(QStringLiteral("PulsanteConsigli"), true);
+    screen.setProgressLabel(QString());
     const engine::ScopedSwitch busy(running);
     reachedEnd = false;
-    const engine::ScopedSwitch awake([this](bool on) { screen.schermoAcceso(on); });
+    const engine::ScopedSwitch awake([this](bool on) { screen.keepScreenOn(on); });
     qCInfo(lcBanks).noquote() << QStringLiteral("inizia elaborazione");
-    correnteIniziale = CurrentBattery::load();
-    partiDaFileNuovo(request.personale ? personalPrefix + request.nome : request.idConcorso);
+    batteryAtStart = CurrentBattery::load();
+    startFromNewFile(request.personal ? personalPrefix + request.name : request.idConcorso);
 
-    Esito esito = Esito::Prossima;
-    if (request.personale) {
-        const QString idBatteria = personalPrefix + request.nome;
+    Outcome outcome = Outcome::Next;
+    if (request.personal) {
+        const QString batteryId = personalPrefix + request.name;
         for (const auto &materia : request.materie) {
             if (!materia->sel)
                 continue;
-            screen.mostra(QStringLiteral("Download"), true);
+            screen.show(QStringLiteral("Download"), true);
             tempIdMateria = materia->id_materia;
-            screen.etichettaBarra(materia->name);
+            screen.setProgressLabel(materia->name);
             if (auto main = openMainDatabase())
                 tempIdConcorso = concorsoDellaMateria(*main, materia->id_materia);
-            co_await unita(idBatteria, request.nome, materia->name, esito);
-            if (esito == Esito::Fine)
+            co_await unit(batteryId, request.name, materia->name, outcome);
+            if (outcome == Outcome::End)
                 break;
-            screen.barra(0);
+            screen.setProgress(0);
         }
     } else {
-        screen.mostra(QStringLiteral("Download"), true);
+        screen.show(QStringLiteral("Download"), true);
         tempIdConcorso = request.idConcorso;
         tempIdMateria.clear();
-        co_await unita(request.idConcorso, request.descrizione, QString(), esito);
+        co_await unit(request.idConcorso, request.descrizione, QString(), outcome);
     }
 
-    if (esito == Esito::Prossima) {
+    if (outcome == Outcome::Next) {
         reachedEnd = true;
-        screen.mostra(QStringLiteral("PulsanteAvanti"), true);
-        screen.mostra(QStringLiteral("PulsanteConsigli"), false);
-        screen.mostra(QStringLiteral("ScaricaBatteria"), false);
-        screen.mostra(QStringLiteral("TxtFinder"), false);
-        screen.mostra(QStringLiteral("ButtonFinder"), true);
-        screen.unitaFinite();
+        screen.show(QStringLiteral("PulsanteAvanti"), true);
+        screen.show(QStringLiteral("PulsanteConsigli"), false);
+        screen.show(QStringLiteral("ScaricaBatteria"), false);
+        screen.show(QStringLiteral("TxtFinder"), false);
+        screen.show(QStringLiteral("ButtonFinder"), true);
+        screen.unitsDone();
     }
 
-    screen.barra(0);
-    screen.etichettaBarra(QString());
+    screen.setProgress(0);
+    screen.setProgressLabel(QString());
 }
 
 // One unit: steps 4 to 8 of the pass. esito says whether the pass goes on with the next unit
 // or ends without reaching the end of its units.
-engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descrizione,
-                                 const QString &nomeMateria, Esito &esito)
+engine::Step DownloadPass::unit(const QString &batteryId, const QString &descrizione,
+                                const QString &subjectName, Outcome &outcome)
 {
-    esito = Esito::Fine;
-    screen.mostra(QStringLiteral("Clessidra"), true);
+    outcome = Outcome::End;
+    screen.show(QStringLiteral("Clessidra"), true);
     engine::Request reply;
     co_await core::postWithRetry(network, config,
                                  richiestaBatteria(config, tempIdConcorso, tempIdMateria), reply,
@@ -182,30 +182,30 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     // worker thread, and its records are decoded later a slice at a time.
     BodyRecords body;
     // Named before the co_await: g++ 12 would release a capture written inside it twice.
-    auto read = [bytes = reply.bytes(), id = tempIdConcorso] { return apriCorpo(bytes, id); };
+    auto read = [bytes = reply.bytes(), id = tempIdConcorso] { return openBody(bytes, id); };
     co_await offTheFrame(std::move(read), body);
     const QString error = reply.error();
     const int status = reply.statusCode();
     reply = engine::Request(); // the body stays with the records only
-    screen.mostra(QStringLiteral("Clessidra"), false);
-    screen.mostra(QStringLiteral("Download"), false);
-    screen.mostra(QStringLiteral("DownloadProgressBar"), true);
+    screen.show(QStringLiteral("Clessidra"), false);
+    screen.show(QStringLiteral("Download"), false);
+    screen.show(QStringLiteral("DownloadProgressBar"), true);
 
-    switch (esitoRisposta(error, body.count())) {
-    case EsitoRisposta::RichiestaFallita:
-        screen.messaggio(texts::errore + networkErrorText(error, status));
-        esito = Esito::Prossima;
+    switch (bodyOutcome(error, body.count())) {
+    case BodyOutcome::RequestFailed:
+        screen.message(texts::errorPrefix + networkErrorText(error, status));
+        outcome = Outcome::Next;
         co_return;
-    case EsitoRisposta::NonTrovato:
-        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
-        screen.messaggio(texts::databaseNonTrovato);
-        co_await segnala();
+    case BodyOutcome::NotFound:
+        screen.show(QStringLiteral("DownloadProgressBar"), false);
+        screen.message(texts::databaseNotFound);
+        co_await reportMissing();
         co_return;
-    case EsitoRisposta::DaImportare:
+    case BodyOutcome::ToImport:
         break;
     }
 
-    std::optional<core::Connection> battery = apriPerImportazione(idBatteria);
+    std::optional<core::Connection> battery = openForImport(batteryId);
     if (!battery)
         co_return;
 
@@ -219,16 +219,16 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     } catch (const core::DbError &error) {
         // The file cannot take the import's statements.
         qCWarning(lcBanks).noquote() << error.message();
-        interrompi(idBatteria, error.isFull());
+        abortUnit(batteryId, error.isFull());
         co_return;
     }
     body = BodyRecords(); // the import holds what it still needs
     const QByteArray file = sqlite3_db_filename(import->battery().handle(), "main");
-    BatteryImport::Stato stato;
+    BatteryImport::State stato;
     // The log folded back on a worker while the slices go on.
-    std::future<BatteryImport::Stato> folding;
-    for (int slice = 1; (stato = import->step()) == BatteryImport::Stato::InCorso; ++slice) {
-        screen.barra(import->progress());
+    std::future<BatteryImport::State> folding;
+    for (int slice = 1; (stato = import->step()) == BatteryImport::State::Running; ++slice) {
+        screen.setProgress(import->progress());
         if (slice % slicesPerFold == 0
             && (!folding.valid()
                 || folding.wait_for(std::chrono::seconds(0)) == std::future_status::ready))
@@ -241,7 +241,7 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         };
         co_await engine::waitUntil(settled);
     }
-    if (stato == BatteryImport::Stato::Finita) {
+    if (stato == BatteryImport::State::Done) {
         // The import's connection goes on the worker too: closing the last connection to the
         // file folds the log back into it, and the last fold wants the file to itself.
         auto foldAtTheEnd = [file, done = std::move(import)]() mutable {
@@ -250,41 +250,41 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         };
         co_await offTheFrame(std::move(foldAtTheEnd), stato);
     }
-    if (stato != BatteryImport::Stato::Finita) {
+    if (stato != BatteryImport::State::Done) {
         import.reset();
-        interrompi(idBatteria, stato == BatteryImport::Stato::MemoriaPiena);
+        abortUnit(batteryId, stato == BatteryImport::State::StorageFull);
         co_return;
     }
 
-    const CurrentBattery nuova { idBatteria, descrizione };
-    if (!registra(nuova, nomeMateria)) {
-        interrompi(idBatteria, registrazioneFallitaPerSpazio);
+    const CurrentBattery fresh { batteryId, descrizione };
+    if (!registerBattery(fresh, subjectName)) {
+        abortUnit(batteryId, registrationFailedForSpace);
         co_return;
     }
-    screen.batteriaCorrente(nuova);
+    screen.showCurrentBattery(fresh);
     co_await engine::waitSeconds(0.5);
-    screen.mostra(QStringLiteral("DownloadProgressBar"), false);
-    screen.ricostruisciElenco();
-    screen.suonoSuperato();
+    screen.show(QStringLiteral("DownloadProgressBar"), false);
+    screen.rebuildList();
+    screen.playPassed();
     qCInfo(lcBanks).noquote() << QStringLiteral("fine elaborazione");
-    esito = Esito::Prossima;
+    outcome = Outcome::Next;
 }
 
 // A file of this id that no listed battery owns is a leftover (of a kill, or of a failure that
 // could not clean up): the download starts from a fresh copy of the template instead. A file
 // still there belongs to a listed battery: not the pass's own, never deleted for a failure.
-void DownloadPass::partiDaFileNuovo(const QString &idBatteria)
+void DownloadPass::startFromNewFile(const QString &batteryId)
 {
-    idPasso = idBatteria;
+    passBattery = batteryId;
     if (std::optional<core::Connection> main = openMainDatabase()) {
         try {
-            if (!batteriaElencata(*main, idBatteria))
-                eliminaFileBatteria(idBatteria);
+            if (!batteriaElencata(*main, batteryId))
+                eliminaFileBatteria(batteryId);
         } catch (const core::DbError &error) {
             qCWarning(lcBanks).noquote() << error.message();
         }
     }
-    fileDelPasso = !QFile::exists(fileBatteria(idBatteria));
+    passMadeFile = !QFile::exists(fileBatteria(batteryId));
 }
 
 // Opens the battery file for the import, creating it from the template when it does not exist.
@@ -292,18 +292,18 @@ void DownloadPass::partiDaFileNuovo(const QString &idBatteria)
 // of the template. std::nullopt, with the message shown, when no file can be had: the template
 // copy failed (DatabaseNonCopiato), or the file on the device cannot be opened or read, which the
 // pass leaves as it is unless it made it.
-std::optional<core::Connection> DownloadPass::apriPerImportazione(const QString &idBatteria)
+std::optional<core::Connection> DownloadPass::openForImport(const QString &batteryId)
 {
     core::GlobalGen *state = core::GlobalGen::instance();
     for (bool freshCopy = false;; freshCopy = true) {
-        fileDelPasso = fileDelPasso || !QFile::exists(fileBatteria(idBatteria));
-        std::optional<core::Connection> battery = apriBatteria(idBatteria);
+        passMadeFile = passMadeFile || !QFile::exists(fileBatteria(batteryId));
+        std::optional<core::Connection> battery = apriBatteria(batteryId);
         if (state && state->DatabaseNonCopiato) {
-            screen.attenzione(texts::copiaNonRiuscita, texts::tipoLiberareSpazio);
-            screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+            screen.warn(texts::copyFailed, texts::freeSpaceType);
+            screen.show(QStringLiteral("DownloadProgressBar"), false);
             state->DatabaseNonCopiato = false;
-            if (fileDelPasso)
-                eliminaFileBatteria(idBatteria);
+            if (passMadeFile)
+                eliminaFileBatteria(batteryId);
             return std::nullopt;
         }
         const BatteryFileState found
@@ -313,16 +313,16 @@ std::optional<core::Connection> DownloadPass::apriPerImportazione(const QString 
         battery.reset();
         if (found == BatteryFileState::WithoutQuestionTable && !freshCopy) {
             qCInfo(lcBanks).noquote()
-                << QStringLiteral("Battery file without questions, made again:") << idBatteria;
-            if (eliminaFileBatteria(idBatteria)) {
-                fileDelPasso = true;
+                << QStringLiteral("Battery file without questions, made again:") << batteryId;
+            if (eliminaFileBatteria(batteryId)) {
+                passMadeFile = true;
                 continue;
             }
         }
-        screen.attenzione(texts::batteriaIlleggibile, QString());
-        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
-        if (fileDelPasso)
-            eliminaFileBatteria(idBatteria);
+        screen.warn(texts::unreadableBattery, QString());
+        screen.show(QStringLiteral("DownloadProgressBar"), false);
+        if (passMadeFile)
+            eliminaFileBatteria(batteryId);
         return std::nullopt;
     }
 }
@@ -330,26 +330,26 @@ std::optional<core::Connection> DownloadPass::apriPerImportazione(const QString 
 // Lists the battery (and the subject of a personal one) and makes it current. False when the
 // main database or the preferences could not be written; registrazioneFallitaPerSpazio then
 // says whether the storage was full.
-bool DownloadPass::registra(const CurrentBattery &nuova, const QString &nomeMateria)
+bool DownloadPass::registerBattery(const CurrentBattery &fresh, const QString &subjectName)
 {
-    registrazioneFallitaPerSpazio = false;
+    registrationFailedForSpace = false;
     try {
         std::optional<core::Connection> main = openMainDatabase();
         if (!main)
             throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
         core::Transaction transaction(*main);
-        registraBatteria(*main, nuova.id, nuova.descrizione);
-        if (core::BatteriaPersonalizzata(nuova.id))
-            registraMateria(*main, nuova.id, tempIdMateria, tempIdConcorso, nomeMateria);
+        registraBatteria(*main, fresh.id, fresh.descrizione);
+        if (core::BatteriaPersonalizzata(fresh.id))
+            registraMateria(*main, fresh.id, tempIdMateria, tempIdConcorso, subjectName);
         transaction.commit();
     } catch (const core::DbError &error) {
         qCWarning(lcBanks).noquote() << error.message();
-        registrazioneFallitaPerSpazio = error.isFull();
+        registrationFailedForSpace = error.isFull();
         return false;
     }
-    if (!nuova.save()) {
+    if (!fresh.save()) {
         // The preference store writes nothing on a full disk and says only that it failed.
-        registrazioneFallitaPerSpazio = true;
+        registrationFailedForSpace = true;
         return false;
     }
     return true;
@@ -359,27 +359,27 @@ bool DownloadPass::registra(const CurrentBattery &nuova, const QString &nomeMate
 // of a personal battery registered before, so no battery is listed without its file and no file
 // is left unlisted. A current battery that was this one gives way to the one current when the
 // pass started, or to none. The message (none when empty) says why.
-void DownloadPass::scartaBatteria(const QString &idBatteria, const QString &messaggio,
-                                  const QString &tipo)
+void DownloadPass::discardBattery(const QString &batteryId, const QString &message,
+                                  const QString &type)
 {
-    if (!messaggio.isEmpty())
-        screen.attenzione(messaggio, tipo);
-    screen.mostra(QStringLiteral("DownloadProgressBar"), false);
-    eliminaFileBatteria(idBatteria);
+    if (!message.isEmpty())
+        screen.warn(message, type);
+    screen.show(QStringLiteral("DownloadProgressBar"), false);
+    eliminaFileBatteria(batteryId);
     std::optional<core::Connection> main = openMainDatabase();
     if (!main)
         return;
     try {
         const CurrentBattery prima = CurrentBattery::load();
-        CurrentBattery dopo = eliminaBatteria(*main, idBatteria, prima);
-        if (prima.id == idBatteria && correnteIniziale.id != idBatteria
-            && batteriaElencata(*main, correnteIniziale.id)) {
-            correnteIniziale.save();
-            dopo = correnteIniziale;
+        CurrentBattery dopo = eliminaBatteria(*main, batteryId, prima);
+        if (prima.id == batteryId && batteryAtStart.id != batteryId
+            && batteriaElencata(*main, batteryAtStart.id)) {
+            batteryAtStart.save();
+            dopo = batteryAtStart;
         }
         if (!(dopo == prima))
-            screen.batteriaCorrente(dopo);
-        screen.ricostruisciElenco();
+            screen.showCurrentBattery(dopo);
+        screen.rebuildList();
     } catch (const core::DbError &error) {
         qCWarning(lcBanks).noquote() << error.message();
     }
@@ -388,19 +388,19 @@ void DownloadPass::scartaBatteria(const QString &idBatteria, const QString &mess
 // The battery of the pass cannot be finished. A full storage costs the battery, as the storage
 // message says. Any other failure is told as such; the battery goes only when the pass made its
 // file, so a file that was on the device before stays.
-void DownloadPass::interrompi(const QString &idBatteria, bool memoriaPiena)
+void DownloadPass::abortUnit(const QString &batteryId, bool storageFull)
 {
-    if (memoriaPiena)
-        scartaBatteria(idBatteria, texts::memoriaPiena, texts::tipoLiberareSpazio);
-    else if (fileDelPasso && !idBatteria.isEmpty())
-        scartaBatteria(idBatteria, texts::importazioneNonRiuscita);
+    if (storageFull)
+        discardBattery(batteryId, texts::storageFull, texts::freeSpaceType);
+    else if (passMadeFile && !batteryId.isEmpty())
+        discardBattery(batteryId, texts::importFailed);
     else {
-        screen.attenzione(texts::importazioneNonRiuscita, QString());
-        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+        screen.warn(texts::importFailed, QString());
+        screen.show(QStringLiteral("DownloadProgressBar"), false);
     }
 }
 
-engine::Step DownloadPass::segnala()
+engine::Step DownloadPass::reportMissing()
 {
     engine::Request reply;
     co_await core::postWithRetry(

@@ -22,30 +22,30 @@ public:
     virtual ~DownloadScreen() = default;
     // Shows or hides a widget of the summary by its name (PulsanteAvanti, PulsanteConsigli,
     // ScaricaBatteria, Download, Clessidra, DownloadProgressBar, TxtFinder, ButtonFinder).
-    virtual void mostra(const QString &widget, bool visibile) = 0;
-    virtual void barra(double valore) = 0;
-    virtual void etichettaBarra(const QString &testo) = 0;
+    virtual void show(const QString &widget, bool visible) = 0;
+    virtual void setProgress(double value) = 0;
+    virtual void setProgressLabel(const QString &text) = 0;
     // The message box with OK alone, its title unchanged.
-    virtual void messaggio(const QString &testo) = 0;
+    virtual void message(const QString &text) = 0;
     // The one-button message titled "Attenzione" of a message type, without the error sound.
-    virtual void attenzione(const QString &testo, const QString &tipo) = 0;
-    virtual void schermoAcceso(bool sempre) = 0;
+    virtual void warn(const QString &text, const QString &type) = 0;
+    virtual void keepScreenOn(bool on) = 0;
     // The current battery changed (stored in the preferences already): the screen's fields and
     // LabelBatteriaSelezionata.
-    virtual void batteriaCorrente(const CurrentBattery &corrente) = 0;
+    virtual void showCurrentBattery(const CurrentBattery &battery) = 0;
     // The battery list changed: rebuild it (initBatterie).
-    virtual void ricostruisciElenco() = 0;
-    virtual void suonoSuperato() = 0;
+    virtual void rebuildList() = 0;
+    virtual void playPassed() = 0;
     // The end of the units (step 9's screen part: the subject selection cleared, the name reset).
-    virtual void unitaFinite() = 0;
+    virtual void unitsDone() = 0;
 };
 
 // What to download: a competition year, or the subjects of a personal battery.
 struct DownloadRequest {
     QString idConcorso; // the competition year; unused for a personal battery
     QString descrizione; // the battery's description (the competition's full title)
-    bool personale = false;
-    QString nome; // the personal battery's name (TxtNome)
+    bool personal = false;
+    QString name; // the personal battery's name (TxtNome)
     core::ListaMaterie materie; // every subject, the selected ones with sel
 };
 
@@ -68,17 +68,17 @@ public:
     const QString &idMateria() const { return tempIdMateria; }
 
 private:
-    enum class Esito { Prossima, Fine };
+    enum class Outcome { Next, End };
     engine::Step scaricaConcorsoMateria(DownloadRequest request);
-    engine::Step unita(const QString &idBatteria, const QString &descrizione,
-                       const QString &nomeMateria, Esito &esito);
-    engine::Step segnala();
-    void partiDaFileNuovo(const QString &idBatteria);
-    std::optional<core::Connection> apriPerImportazione(const QString &idBatteria);
-    bool registra(const CurrentBattery &nuova, const QString &nomeMateria);
-    void interrompi(const QString &idBatteria, bool memoriaPiena);
-    void scartaBatteria(const QString &idBatteria, const QString &messaggio,
-                        const QString &tipo = QString());
+    engine::Step unit(const QString &batteryId, const QString &descrizione,
+                      const QString &subjectName, Outcome &outcome);
+    engine::Step reportMissing();
+    void startFromNewFile(const QString &batteryId);
+    std::optional<core::Connection> openForImport(const QString &batteryId);
+    bool registerBattery(const CurrentBattery &fresh, const QString &subjectName);
+    void abortUnit(const QString &batteryId, bool storageFull);
+    void discardBattery(const QString &batteryId, const QString &message,
+                        const QString &type = QString());
 
     engine::Network &network;
     const core::Config &config;
@@ -87,10 +87,10 @@ private:
     bool reachedEnd = false;
     QString tempIdConcorso;
     QString tempIdMateria;
-    CurrentBattery correnteIniziale; // when the pass started
-    bool registrazioneFallitaPerSpazio = false;
-    QString idPasso; // the battery of the pass
-    bool fileDelPasso = false; // its file was made by this pass: the pass may delete it
+    CurrentBattery batteryAtStart; // when the pass started
+    bool registrationFailedForSpace = false;
+    QString passBattery; // the battery of the pass
+    bool passMadeFile = false; // its file was made by this pass: the pass may delete it
 };
 
 } // namespace banks

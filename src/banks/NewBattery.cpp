@@ -70,7 +70,7 @@ void NewBattery::closeSummary()
 void NewBattery::ApreMessageBat_Selez()
 {
     if (!puoAggiungereBatteria(readMainDatabase<int>(&numeroBatterie, 0))) {
-        menu.messageBox().Message1button(texts::attenzione, texts::troppeBatterie, false);
+        menu.messageBox().Message1button(texts::warningTitle, texts::tooManyBatteries, false);
         return;
     }
     widget(window::kind).setActive(true);
@@ -147,10 +147,10 @@ void NewBattery::ApreMessageBat_Descrizione()
     if (!FlagdaMain)
         closeSummary();
     widget(window::guide).setActive(true);
-    QString testo = engine::Resources::text(QStringLiteral("Tex/10Consigli"));
+    QString text = engine::Resources::text(QStringLiteral("Tex/10Consigli"));
     if (!FlagdaMain)
-        testo.prepend(texts::avvisoImportazione);
-    widget(QStringLiteral("TestoDescrizione")).setText(testo);
+        text.prepend(texts::importNotice);
+    widget(QStringLiteral("TestoDescrizione")).setText(text);
     widget(QStringLiteral("VerticalScrollDes")).setValue(0);
     menu.suona(menu.g().SuonoApreFinestra);
 }
@@ -224,7 +224,7 @@ engine::Step NewBattery::initAnno(QString name)
     relayoutRows(QStringLiteral("GridAnno"), QStringLiteral("ScrollAnno"));
 
     if (anni.isEmpty()) {
-        menu.messageBox().Message1button(texts::attenzione, texts::anniGiaScaricati, false);
+        menu.messageBox().Message1button(texts::warningTitle, texts::allYearsDownloaded, false);
         co_await engine::waitSeconds(0.6);
         BackMessageBat_Anno();
     }
@@ -235,24 +235,24 @@ engine::Step NewBattery::initRiepilogo(QString id)
     Temp_Id_Concorso.clear();
     Temp_Id_Materia.clear();
     ApreMessageBat_Riepilogo();
-    const Widget testo = widget(QStringLiteral("Testo_Riepilogo"));
+    const Widget text = widget(QStringLiteral("Testo_Riepilogo"));
     if (inSelMateria) {
         closeDialog(window::subjects);
-        testo.setTextAlignment(Qt::AlignLeft);
-        QString elenco = texts::materieSelezionate;
+        text.setTextAlignment(Qt::AlignLeft);
+        QString elenco = texts::selectedSubjects;
         int numero = 0;
         for (const auto &materia : menu.g().MMaterie)
             if (materia->sel)
                 elenco += QStringLiteral("\n%1) %2").arg(++numero).arg(materia->name);
-        testo.setText(elenco);
+        text.setText(elenco);
     } else {
-        testo.setTextAlignment(Qt::AlignHCenter);
+        text.setTextAlignment(Qt::AlignHCenter);
         Temp_Id_Concorso = id;
         closeDialog(window::year);
         const std::optional<QString> titolo = readMainDatabase<std::optional<QString>>(
             [&id](core::Connection &main) { return titoloConcorso(main, id); });
         if (titolo) {
-            testo.setText(*titolo);
+            text.setText(*titolo);
             Last_Des_Concorso = *titolo;
         }
     }
@@ -265,13 +265,13 @@ void NewBattery::ScaricaConcorso()
     if (inDownload())
         return;
     if (!core::isInternetAvailable(menu.engine().network(), config)) {
-        menu.messageBox().mostra(texts::connessioneMancante, Layout::UnPulsante);
+        menu.messageBox().show(texts::noConnection, Layout::UnPulsante);
         return;
     }
     DownloadRequest request;
     if (inSelMateria) {
-        request.personale = true;
-        request.nome = personal->name();
+        request.personal = true;
+        request.name = personal->name();
         request.materie = menu.g().MMaterie;
     } else {
         request.idConcorso = Temp_Id_Concorso;
@@ -292,7 +292,7 @@ void NewBattery::PremiPulsanteAvanti()
     menu.hook(QStringLiteral("InitDMateria"));
 }
 
-void NewBattery::mostra(const QString &name, bool visibile)
+void NewBattery::show(const QString &name, bool visible)
 {
     const Widget shown = widget(name);
     if (name == QLatin1String("Clessidra")) {
@@ -300,58 +300,58 @@ void NewBattery::mostra(const QString &name, bool visibile)
         // summary itself: its download label and its guide button stay in sight and in reach.
         if (!clessidraDepth)
             clessidraDepth = shown.depth();
-        shown.setDepth(visibile ? widget(window::summary).depth() - 1 : *clessidraDepth);
+        shown.setDepth(visible ? widget(window::summary).depth() - 1 : *clessidraDepth);
     }
-    shown.setActive(visibile);
+    shown.setActive(visible);
 }
 
-void NewBattery::barra(double valore)
+void NewBattery::setProgress(double value)
 {
-    widget(QStringLiteral("DownloadProgressBar")).setValue(valore);
+    widget(QStringLiteral("DownloadProgressBar")).setValue(value);
 }
 
-void NewBattery::etichettaBarra(const QString &testo)
+void NewBattery::setProgressLabel(const QString &text)
 {
-    widget(QStringLiteral("DownloadProgressBar")).child(1).setText(testo);
+    widget(QStringLiteral("DownloadProgressBar")).child(1).setText(text);
 }
 
-void NewBattery::messaggio(const QString &testo)
+void NewBattery::message(const QString &text)
 {
-    menu.messageBox().mostra(testo, Layout::UnPulsante);
+    menu.messageBox().show(text, Layout::UnPulsante);
 }
 
-void NewBattery::attenzione(const QString &testo, const QString &tipo)
+void NewBattery::warn(const QString &text, const QString &type)
 {
-    menu.messageBox().Message1button(texts::attenzione, testo, false, tipo);
+    menu.messageBox().Message1button(texts::warningTitle, text, false, type);
 }
 
-void NewBattery::schermoAcceso(bool sempre)
+void NewBattery::keepScreenOn(bool on)
 {
-    menu.engine().device().setKeepAwake(sempre);
+    menu.engine().device().setKeepAwake(on);
 }
 
-void NewBattery::batteriaCorrente(const CurrentBattery &)
+void NewBattery::showCurrentBattery(const CurrentBattery &)
 {
     registrata = true;
     menu.leggiBatteriaCorrente();
 }
 
-void NewBattery::ricostruisciElenco()
+void NewBattery::rebuildList()
 {
     menu.hook(QStringLiteral("initBatterie"));
 }
 
-void NewBattery::suonoSuperato()
+void NewBattery::playPassed()
 {
     menu.suona(menu.g().SuonoQuizSuperato);
 }
 
-void NewBattery::unitaFinite()
+void NewBattery::unitsDone()
 {
     Downloaded = true;
     // The flow goes on the same way after a failed request; the caption says how it went.
     widget(QStringLiteral("PulsanteAvanti"))
-        .setText(registrata ? texts::avantiScaricata : texts::avantiNonRiuscito);
+        .setText(registrata ? texts::nextAfterDownload : texts::nextAfterFailure);
     menu.hook(QStringLiteral("ResetSelezioneMateria"));
     widget(QStringLiteral("TxtNome")).setInputText(QStringLiteral("mia batteria quiz"), false);
 }

@@ -64,16 +64,16 @@ private:
     void closeSummary();
 
     // DownloadScreen
-    void mostra(const QString &widget, bool visibile) override;
-    void barra(double valore) override;
-    void etichettaBarra(const QString &testo) override;
-    void messaggio(const QString &testo) override;
-    void attenzione(const QString &testo, const QString &tipo) override;
-    void schermoAcceso(bool sempre) override;
-    void batteriaCorrente(const CurrentBattery &corrente) override;
-    void ricostruisciElenco() override;
-    void suonoSuperato() override;
-    void unitaFinite() override;
+    void show(const QString &widget, bool visible) override;
+    void setProgress(double value) override;
+    void setProgressLabel(const QString &text) override;
+    void message(const QString &text) override;
+    void warn(const QString &text, const QString &type) override;
+    void keepScreenOn(bool on) override;
+    void showCurrentBattery(const CurrentBattery &battery) override;
+    void rebuildList() override;
+    void playPassed() override;
+    void unitsDone() override;
 
     core::Config config;
     std::unique_ptr<DownloadPass> pass;

@@ -62,7 +62,7 @@ void PersonalBattery::ApreMessageBat_Materia()
     const QString typed = widget(QStringLiteral("TxtNome")).text();
     const QStringList ids = readMainDatabase<QStringList>(&registeredIds);
     if (const std::optional<QString> refusal = personalNameRefusal(typed, ids)) {
-        menu.messageBox().Message1button(texts::attenzione, *refusal, true);
+        menu.messageBox().Message1button(texts::warningTitle, *refusal, true);
         return;
     }
     acceptedName = personalName(typed);
@@ -89,11 +89,11 @@ void PersonalBattery::SelezionaMateria()
     CopiaSelezione(g.DMaterie, g.MMaterie);
     const int selected = selectedCount(g.MMaterie);
     if (selected == 0) {
-        menu.messageBox().Message1button(texts::informazione, texts::nessunaMateria, false);
+        menu.messageBox().Message1button(texts::informationTitle, texts::noSubjectSelected, false);
         return;
     }
     if (selected > maxMaterie) {
-        menu.messageBox().Message1button(texts::informazione, texts::troppeMaterie, false);
+        menu.messageBox().Message1button(texts::informationTitle, texts::tooManySubjects, false);
         return;
     }
     chain.inSelMateria = true;

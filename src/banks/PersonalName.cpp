@@ -46,16 +46,16 @@ QString personalName(const QString &typed)
 std::optional<QString> personalNameRefusal(const QString &typed, const QStringList &registered)
 {
     if (forbidden(typed))
-        return texts::nomeNonValido;
+        return texts::nameInvalid;
     const QString name = personalName(typed);
     if (name.size() <= 2)
-        return texts::nomeTroppoBreve;
+        return texts::nameTooShort;
     if (name.size() > maxPersonalNameLength)
-        return texts::nomeTroppoLungo;
+        return texts::nameTooLong;
     for (const QString &id : registered)
         if (core::BatteriaPersonalizzata(id)
             && personalName(id.mid(personalPrefix.size())).compare(name, Qt::CaseInsensitive) == 0)
-            return texts::nomeGiaUtilizzato;
+            return texts::nameInUse;
     return std::nullopt;
 }
 

@@ -56,7 +56,7 @@ void ContactForm::InviaMessaggioEmail()
     const engine::Localisation &lingua = menu.engine().localisation();
     MessageBoxMain &box = menu.messageBox();
     if (const std::optional<QString> rifiuto = contatto::rifiuto(messaggio(), email())) {
-        box.mostra(lingua.translate(*rifiuto), MessageBoxMain::Layout::UnPulsante);
+        box.show(lingua.translate(*rifiuto), MessageBoxMain::Layout::UnPulsante);
         menu.suona(menu.g().SuonoErrore);
         return;
     }
@@ -64,8 +64,8 @@ void ContactForm::InviaMessaggioEmail()
         menu.start(inviciMessaggio());
         return;
     }
-    box.mostra(lingua.translate(contatto::termini::senzaEmail), MessageBoxMain::Layout::DuePulsanti,
-               tipoSenzaEmail);
+    box.show(lingua.translate(contatto::termini::senzaEmail), MessageBoxMain::Layout::DuePulsanti,
+             tipoSenzaEmail);
     menu.suona(menu.g().SuonoApreScena);
     menu.suona(menu.g().SuonoErrore);
 }
@@ -86,7 +86,7 @@ engine::Step ContactForm::inviciMessaggio()
         menu.find(QStringLiteral("MessaggioEmail")).setInputText(QString(), true);
     }
     clessidra.setActive(false);
-    menu.messageBox().mostra(
+    menu.messageBox().show(
         menu.engine().localisation().translate(inviato ? contatto::termini::inviato
                                                        : contatto::termini::nonInviato),
         MessageBoxMain::Layout::UnPulsante);

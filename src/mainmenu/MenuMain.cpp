@@ -147,7 +147,7 @@ void MenuMain::suona(const engine::SoundClip &clip) const
         player->Play(clip);
 }
 
-void MenuMain::esciApp() const
+void MenuMain::quitApp() const
 {
     if (quitHandler)
         quitHandler();

@@ -39,7 +39,7 @@ public:
     // Plays a clip through the application's sound player (silent while SuonoON is false).
     void suona(const engine::SoundClip &clip) const;
     // Quits the application ("uscitaApp", "liberareS"); tests put in their own.
-    void esciApp() const;
+    void quitApp() const;
     void setQuitHandler(std::function<void()> quit) { quitHandler = std::move(quit); }
 
     const QString &Last_Id_Concorso() const { return lastId; }

@@ -26,7 +26,7 @@ void MessageBoxMain::bind()
     ButtonOk = menu.find(QStringLiteral("ButtonOk"));
     ButtonAnnulla = menu.find(QStringLiteral("ButtonAnnulla"));
     chkNonMostreP = menu.find(QStringLiteral("chkNonMostreP"));
-    scorrimento = menu.find(QStringLiteral("ScrollMessageBox"));
+    scroll = menu.find(QStringLiteral("ScrollMessageBox"));
     cancelColor = ButtonAnnulla.color();
     cancelTextColor = ButtonAnnulla.textColor();
     titleColor = MessageTitoloBoxText.color();
@@ -37,17 +37,17 @@ engine::Step MessageBoxMain::ChiudeFinestraMsgBox(int opening)
     co_await engine::waitSeconds(closeDelay);
     if (opening != openings)
         co_return; // another box opened meanwhile: it stays
-    tipo.clear();
+    currentType.clear();
     chkNonMostreP.setActive(false);
     MessageBox.setActive(false);
     applyLook(Look::Plain);
 }
 
-void MessageBoxMain::applicaLayout(Layout layout)
+void MessageBoxMain::applyLayout(Layout layout)
 {
     ButtonOk.setEnabled(true);
     // Relative to the box, so a box still scaled by its animation puts OK where it belongs.
-    const double x = layout == Layout::UnPulsante ? 0.0 : -scostamentoOk;
+    const double x = layout == Layout::UnPulsante ? 0.0 : -okOffset;
     ButtonOk.setLocalPosition({ x, ButtonOk.localPosition().y() });
     ButtonAnnulla.setActive(layout == Layout::DuePulsanti);
 }
@@ -67,10 +67,10 @@ void MessageBoxMain::applyLook(Look look)
 void MessageBoxMain::open(const QString &text, Layout layout, const QString &type, Look look)
 {
     ++openings;
-    tipo = type;
+    currentType = type;
     MessageBoxText.setText(text);
-    scorrimento.resetScroll(); // a long text is read from its start
-    applicaLayout(layout);
+    scroll.resetScroll(); // a long text is read from its start
+    applyLayout(layout);
     applyLook(look);
     // A box still closing comes back afresh: it opens again, whole and taking taps.
     if (const auto *window = MessageBox.as<engine::ui::Window>(); window && window->isClosing())
@@ -79,17 +79,17 @@ void MessageBoxMain::open(const QString &text, Layout layout, const QString &typ
 }
 
 void MessageBoxMain::Message1button(const QString &titolo, const QString &t, bool errore,
-                                    const QString &tipoBox)
+                                    const QString &boxType)
 {
     MessageTitoloBoxText.setText(titolo);
     if (errore)
         menu.suona(menu.g().SuonoErrore);
-    open(t, Layout::UnPulsante, tipoBox, Look::Plain);
+    open(t, Layout::UnPulsante, boxType, Look::Plain);
 }
 
-void MessageBoxMain::mostra(const QString &testo, Layout layout, const QString &tipoBox, Look look)
+void MessageBoxMain::show(const QString &text, Layout layout, const QString &boxType, Look look)
 {
-    open(testo, layout, tipoBox, look);
+    open(text, layout, boxType, look);
 }
 
 void MessageBoxMain::close()
@@ -100,9 +100,9 @@ void MessageBoxMain::close()
 
 void MessageBoxMain::MessaggioOk()
 {
-    const OkAction action = table.forType(tipo); // a copy: the action may add types
+    const OkAction action = table.forType(currentType); // a copy: the action may add types
     if (action.box == OkAction::Box::QuitApp) {
-        menu.esciApp();
+        menu.quitApp();
     } else {
         if (action.run)
             action.run();

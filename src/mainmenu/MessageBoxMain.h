@@ -19,7 +19,7 @@ class MenuMain;
 class MessageBoxMain {
 public:
     // How far left of the box's centre OK stands in the two-button layout, in world units.
-    static constexpr double scostamentoOk = 0.17222224;
+    static constexpr double okOffset = 0.17222224;
     static constexpr double closeDelay = 0.5;
 
     enum class Layout { UnPulsante, DuePulsanti };
@@ -31,10 +31,10 @@ public:
 
     // Shows the box with OK alone under a title; plays the error sound when `errore`.
     void Message1button(const QString &titolo, const QString &t, bool errore,
-                        const QString &tipo = {});
+                        const QString &type = {});
     // Shows the box with this text in a layout, keeping the title.
-    void mostra(const QString &testo, Layout layout, const QString &tipo = {},
-                Look look = Look::Plain);
+    void show(const QString &text, Layout layout, const QString &type = {},
+              Look look = Look::Plain);
     void MessaggioOk();
     void MessaggioAnnulla();
     // Fires "Chiudi" and starts the close step ChiudeFinestraMsgBox.
@@ -42,21 +42,21 @@ public:
 
     MessageTypes &types() { return table; }
     // What the box on screen is asking ("" when OK only closes it).
-    const QString &tipoMsgBox() const { return tipo; }
+    const QString &tipoMsgBox() const { return currentType; }
 
     engine::Widget MessageBox, MessageBoxText, MessageTitoloBoxText, ButtonOk, ButtonAnnulla,
         chkNonMostreP;
 
 private:
     void open(const QString &text, Layout layout, const QString &type, Look look);
-    void applicaLayout(Layout layout);
+    void applyLayout(Layout layout);
     void applyLook(Look look);
     engine::Step ChiudeFinestraMsgBox(int opening);
 
     MenuMain &menu;
-    engine::Widget scorrimento; // the scroll view of a text longer than the screen
+    engine::Widget scroll; // the scroll view of a text longer than the screen
     MessageTypes table;
-    QString tipo;
+    QString currentType;
     // Counts the openings: a close step ends the box only if no box opened after it started.
     int openings = 0;
     QColor cancelColor, cancelTextColor, titleColor;

@@ -8,15 +8,15 @@ MessageTypes::MessageTypes()
     add(QStringLiteral("liberareS"), { OkAction::Box::QuitApp, {} });
 }
 
-void MessageTypes::add(const QString &tipo, OkAction action)
+void MessageTypes::add(const QString &type, OkAction action)
 {
-    table.insert(tipo, std::move(action));
+    table.insert(type, std::move(action));
 }
 
-const OkAction &MessageTypes::forType(const QString &tipo) const
+const OkAction &MessageTypes::forType(const QString &type) const
 {
     static const OkAction closeOnly;
-    const auto found = table.constFind(tipo);
+    const auto found = table.constFind(type);
     return found == table.constEnd() ? closeOnly : *found;
 }
 

@@ -25,8 +25,8 @@ public:
     MessageTypes();
 
     // Registers (or replaces) the action of a type.
-    void add(const QString &tipo, OkAction action);
-    const OkAction &forType(const QString &tipo) const;
+    void add(const QString &type, OkAction action);
+    const OkAction &forType(const QString &type) const;
 
 private:
     QHash<QString, OkAction> table;

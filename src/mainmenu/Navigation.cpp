@@ -28,7 +28,7 @@ void Navigation::Quiz()
         menu.engine().scenes().load(QStringLiteral("MenuQuiz"));
         return;
     }
-    menu.messageBox().mostra(
+    menu.messageBox().show(
         QStringLiteral("Selezionare la batteria quiz con cui ci si vuole esercitare."),
         MessageBoxMain::Layout::UnPulsante);
 }
@@ -64,8 +64,8 @@ void Navigation::Back()
         return;
     }
     MessageBoxMain &box = menu.messageBox();
-    box.mostra(menu.engine().localisation().translate(QStringLiteral("Uscire dall'App?")),
-               MessageBoxMain::Layout::DuePulsanti, QStringLiteral("uscitaApp"));
+    box.show(menu.engine().localisation().translate(QStringLiteral("Uscire dall'App?")),
+             MessageBoxMain::Layout::DuePulsanti, QStringLiteral("uscitaApp"));
     menu.suona(menu.g().SuonoApreScena);
 }
 

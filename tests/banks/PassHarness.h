@@ -16,7 +16,7 @@ struct RecordingScreen : banks::DownloadScreen {
     QList<double> bars;
     QString barLabel;
     QStringList messages;
-    QStringList attentions;
+    QStringList warnings;
     QString lastType;
     bool awake = false;
     banks::CurrentBattery current;
@@ -24,20 +24,20 @@ struct RecordingScreen : banks::DownloadScreen {
     int sounds = 0;
     int endOfUnits = 0;
 
-    void mostra(const QString &widget, bool visibile) override { shown[widget] = visibile; }
-    void barra(double valore) override { bars.append(valore); }
-    void etichettaBarra(const QString &testo) override { barLabel = testo; }
-    void messaggio(const QString &testo) override { messages.append(testo); }
-    void attenzione(const QString &testo, const QString &tipo) override
+    void show(const QString &widget, bool visible) override { shown[widget] = visible; }
+    void setProgress(double value) override { bars.append(value); }
+    void setProgressLabel(const QString &text) override { barLabel = text; }
+    void message(const QString &text) override { messages.append(text); }
+    void warn(const QString &text, const QString &type) override
     {
-        attentions.append(testo);
-        lastType = tipo;
+        warnings.append(text);
+        lastType = type;
     }
-    void schermoAcceso(bool sempre) override { awake = sempre; }
-    void batteriaCorrente(const banks::CurrentBattery &c) override { current = c; }
-    void ricostruisciElenco() override { ++rebuilds; }
-    void suonoSuperato() override { ++sounds; }
-    void unitaFinite() override { ++endOfUnits; }
+    void keepScreenOn(bool on) override { awake = on; }
+    void showCurrentBattery(const banks::CurrentBattery &c) override { current = c; }
+    void rebuildList() override { ++rebuilds; }
+    void playPassed() override { ++sounds; }
+    void unitsDone() override { ++endOfUnits; }
 };
 
 struct StepOwner : engine::Component {

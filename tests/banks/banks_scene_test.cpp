@@ -249,7 +249,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     EXPECT_FALSE(shown(QStringLiteral("PulsanteConsigli")));
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     EXPECT_FALSE(app().device().keepAwake());
-    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiScaricata);
+    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::nextAfterDownload);
     shot("09_scaricata");
     const auto list = registered();
     ASSERT_EQ(list.size(), 1);
@@ -299,7 +299,7 @@ TEST_F(BanksScene, TheYearListLeavesOutDownloadedYearsAndReturnsWhenNoneIsLeft)
     EXPECT_TRUE(rowNames(QStringLiteral("GridAnno")).isEmpty());
     EXPECT_TRUE(shown(QStringLiteral("MessageBox")));
     EXPECT_EQ(w(QStringLiteral("MessageTitoloBoxText")).text(), QStringLiteral("Attenzione"));
-    EXPECT_EQ(boxText(), texts::anniGiaScaricati);
+    EXPECT_EQ(boxText(), texts::allYearsDownloaded);
     shot("11_anni_gia_scaricati");
     app().advance(0.7);
     app().advance(0.6);
@@ -344,7 +344,7 @@ TEST_F(BanksScene, AFailedRequestShowsItsErrorAndRegistersNothing)
 
     // the flow goes on to its next step, whose button says the download did not succeed
     EXPECT_TRUE(shown(QStringLiteral("PulsanteAvanti")));
-    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiNonRiuscito);
+    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::nextAfterFailure);
     press("MessaggioOk");
     app().advance(0.6);
     shot("13b_errore_avanti");
@@ -382,7 +382,7 @@ TEST_F(BanksScene, FullStorageShowsItsMessageAndLeavesNoFileAndNoRow)
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(limitPages));
     ASSERT_TRUE(ended);
     EXPECT_EQ(w(QStringLiteral("MessageTitoloBoxText")).text(), QStringLiteral("Attenzione"));
-    EXPECT_EQ(boxText(), texts::memoriaPiena);
+    EXPECT_EQ(boxText(), texts::storageFull);
     EXPECT_EQ(menu->messageBox().tipoMsgBox(), QStringLiteral("liberareS2"));
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     shot("14_memoria_piena");
@@ -403,7 +403,7 @@ TEST_F(BanksScene, AStorageThatFailsOtherwiseShowsItsOwnMessage)
     press("ScaricaConcorso");
     ASSERT_TRUE(frameUntil([&] { return shown(QStringLiteral("MessageBox")); }));
     EXPECT_EQ(w(QStringLiteral("MessageTitoloBoxText")).text(), QStringLiteral("Attenzione"));
-    EXPECT_EQ(boxText(), texts::importazioneNonRiuscita);
+    EXPECT_EQ(boxText(), texts::importFailed);
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     shot("14_importazione_non_riuscita");
     app().advance(1);
@@ -472,12 +472,12 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     // the other battery: two confirmations, the second one red
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1021"), "ButtonRemove");
     app().frames(2);
-    EXPECT_EQ(boxText(), texts::confermaElimina(QStringLiteral("Agenti 2022")));
+    EXPECT_EQ(boxText(), texts::deleteConfirmation(QStringLiteral("Agenti 2022")));
     EXPECT_TRUE(shown(QStringLiteral("ButtonAnnulla")));
     shot("16_elimina_1");
     press("MessaggioOk");
     app().advance(0.8);
-    EXPECT_EQ(boxText(), texts::confermaElimina2);
+    EXPECT_EQ(boxText(), texts::deleteConfirmationAgain);
     EXPECT_EQ(w(QStringLiteral("MessageBox")).find(QStringLiteral("Windows")).color(),
               QColor::fromRgbF(0.8, 0, 0, 1));
     EXPECT_TRUE(app().audio().clipsPlayed().contains(g().SuonoErrore));
@@ -521,7 +521,7 @@ TEST_F(BanksScene, TheScreenCanGoWhileTheRedBoxWaits)
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
     press("MessaggioOk");
     app().advance(0.8);
-    ASSERT_EQ(boxText(), texts::confermaElimina2);
+    ASSERT_EQ(boxText(), texts::deleteConfirmationAgain);
 
     ASSERT_TRUE(app().load(QStringLiteral("Main")));
     app().frames(3);
@@ -536,7 +536,7 @@ TEST_F(BanksScene, TheScreenCanGoWhileTheRedBoxWaits)
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
     press("MessaggioOk");
     app().advance(0.8);
-    EXPECT_EQ(boxText(), texts::confermaElimina2);
+    EXPECT_EQ(boxText(), texts::deleteConfirmationAgain);
 }
 
 TEST_F(BanksScene, FourteenBatteriesOpenTheKindDialogFifteenDoNot)
@@ -564,7 +564,7 @@ TEST_F(BanksScene, FourteenBatteriesOpenTheKindDialogFifteenDoNot)
     EXPECT_FALSE(shown(QStringLiteral("MessageBat_Selez")));
     EXPECT_TRUE(shown(QStringLiteral("MessageBatterie")));
     EXPECT_EQ(w(QStringLiteral("MessageTitoloBoxText")).text(), QStringLiteral("Attenzione"));
-    EXPECT_EQ(boxText(), texts::troppeBatterie);
+    EXPECT_EQ(boxText(), texts::tooManyBatteries);
     shot("18_quindici");
 }
 

@@ -64,20 +64,20 @@ TEST_F(Download, ACompetitionYearArrivesWhole)
     const QByteArray bytes
         = post(richiestaBatteria(config, QStringLiteral("1011"), QString()), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-    const DownloadBody body = leggiCorpo(bytes, QStringLiteral("1011"));
-    ASSERT_EQ(esitoRisposta(error, body.count), EsitoRisposta::DaImportare);
+    const DownloadBody body = readBody(bytes, QStringLiteral("1011"));
+    ASSERT_EQ(bodyOutcome(error, body.count), BodyOutcome::ToImport);
     EXPECT_EQ(body.count, expected.size());
     std::optional<core::Connection> file = apriBatteria(QStringLiteral("1011"));
     ASSERT_TRUE(file);
     BatteryImport import(std::move(*file), body.records, body.count, config.ParolaQ);
     int frames = 0;
-    while (import.step() == BatteryImport::Stato::InCorso)
+    while (import.step() == BatteryImport::State::Running)
         ++frames;
 
     // then every question is stored, answers 1 and 3 readable again with the key
     EXPECT_EQ(frames, (expected.size() + 9) / 10);
-    EXPECT_EQ(import.inseriti(), expected.size());
-    EXPECT_EQ(import.scartati(), 0);
+    EXPECT_EQ(import.insertedCount(), expected.size());
+    EXPECT_EQ(import.skippedCount(), 0);
     const auto rows = import.battery().query<core::RISPOSTE>(
         QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), expected[0].id);
     ASSERT_EQ(rows.size(), 1);
@@ -94,10 +94,10 @@ TEST_F(Download, ABatteryTheServerLacksIsReported)
     QString error;
     const QByteArray bytes
         = post(richiestaBatteria(config, QStringLiteral("9999"), QStringLiteral("STO")), &error);
-    const DownloadBody body = leggiCorpo(bytes, QStringLiteral("9999"));
+    const DownloadBody body = readBody(bytes, QStringLiteral("9999"));
 
     // then its count is 0, and the report sent for it is stored on the server
-    ASSERT_EQ(esitoRisposta(error, body.count), EsitoRisposta::NonTrovato);
+    ASSERT_EQ(bodyOutcome(error, body.count), BodyOutcome::NotFound);
     EXPECT_EQ(
         post(segnalazioneBatteriaMancante(config, QStringLiteral("9999"), QStringLiteral("STO")),
              &error),
@@ -117,8 +117,8 @@ TEST_F(Download, AWrongPasswordLooksLikeAMissingBattery)
     QString error;
     const QByteArray bytes
         = post(richiestaBatteria(config, QStringLiteral("1011"), QString()), &error);
-    EXPECT_EQ(esitoRisposta(error, leggiCorpo(bytes, QStringLiteral("1011")).count),
-              EsitoRisposta::NonTrovato);
+    EXPECT_EQ(bodyOutcome(error, readBody(bytes, QStringLiteral("1011")).count),
+              BodyOutcome::NotFound);
 }
 
 } // namespace

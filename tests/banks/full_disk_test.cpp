@@ -46,7 +46,7 @@ protected:
 
     // What one download left, with `free` bytes of room when it started.
     struct Outcome {
-        QStringList attentions;
+        QStringList warnings;
         QList<double> bars;
         bool listed = false;
         int rows = 0;
@@ -62,7 +62,7 @@ protected:
         runPass(scheduler, pass);
         volume.release();
 
-        Outcome o { screen.attentions, screen.bars, batteriaElencata(db(), id) };
+        Outcome o { screen.warnings, screen.bars, batteriaElencata(db(), id) };
         if (o.listed)
             o.rows = numeroDomande(id).value_or(-1);
         o.files = QDir(volume.path()).entryList({ QStringLiteral("basedati_9001*") }, QDir::Files);
@@ -99,7 +99,7 @@ TEST_F(FullDisk, EveryStepThatMeetsAFullDiskShowsTheMessageAndLeavesNothing)
     const auto downloadChecked = [&](qint64 room) {
         const Outcome o = downloadWith(room);
         const std::string at = std::to_string(room / 1024) + " KiB free";
-        if (o.attentions.isEmpty()) {
+        if (o.warnings.isEmpty()) {
             // enough room: the whole battery, listed, current, its file alone
             EXPECT_TRUE(o.listed) << at;
             EXPECT_EQ(o.rows, questions) << at;
@@ -109,18 +109,17 @@ TEST_F(FullDisk, EveryStepThatMeetsAFullDiskShowsTheMessageAndLeavesNothing)
             return true;
         }
         // the storage message, and nothing of the battery anywhere
-        EXPECT_EQ(o.attentions.size(), 1) << at;
-        EXPECT_TRUE(o.attentions[0] == texts::memoriaPiena
-                    || o.attentions[0] == texts::copiaNonRiuscita)
-            << at << ": " << o.attentions[0].toStdString();
+        EXPECT_EQ(o.warnings.size(), 1) << at;
+        EXPECT_TRUE(o.warnings[0] == texts::storageFull || o.warnings[0] == texts::copyFailed)
+            << at << ": " << o.warnings[0].toStdString();
         EXPECT_FALSE(o.listed) << at;
         EXPECT_EQ(o.files, QStringList {}) << at;
         EXPECT_EQ(o.current, (CurrentBattery { "1011", "Vigili 2022" })) << at;
         const double reached = o.bars.size() > 1 ? o.bars[o.bars.size() - 2] : 0.0;
-        const Where where = o.attentions[0] == texts::copiaNonRiuscita ? Copy
-            : reached == 0.0                                           ? BeforeTheFirstSlice
-            : reached < 1.0                                            ? DuringTheSlices
-                                                                       : AfterTheLastSlice;
+        const Where where = o.warnings[0] == texts::copyFailed ? Copy
+            : reached == 0.0                                   ? BeforeTheFirstSlice
+            : reached < 1.0                                    ? DuringTheSlices
+                                                               : AfterTheLastSlice;
         ++seen[where];
         return false;
     };
@@ -210,7 +209,7 @@ TEST_F(FullDisk, TheRegistrationAndThePreferencesMeetingAFullDiskLeaveNothing)
                 = preferencesFailed || line.startsWith(QStringLiteral("Preference file"));
         EXPECT_EQ(preferencesFailed, c.preferencesFail) << c.when;
 
-        EXPECT_EQ(o.attentions, QStringList { texts::memoriaPiena }) << c.when;
+        EXPECT_EQ(o.warnings, QStringList { texts::storageFull }) << c.when;
         EXPECT_FALSE(o.listed) << c.when;
         EXPECT_EQ(o.files, QStringList {}) << c.when;
         EXPECT_EQ(o.current, (CurrentBattery { "1011", "Vigili 2022" })) << c.when;

@@ -121,9 +121,9 @@ TEST_F(HostileNames, HostilePictureReferencesAreStoredAsTextAndMakeNoFile)
 
     BatteryImport import(*apriBatteria(QStringLiteral("1011")),
                          wire::splitRecords(corpo(questions, count)), count, QStringLiteral("k"));
-    while (import.step() == BatteryImport::Stato::InCorso) { }
+    while (import.step() == BatteryImport::State::Running) { }
 
-    EXPECT_EQ(import.inseriti(), count);
+    EXPECT_EQ(import.insertedCount(), count);
     QStringList stored;
     for (const auto &row : import.battery().query<core::RISPOSTE>(
              QStringLiteral("SELECT * FROM RISPOSTE ORDER BY _id")))

@@ -11,11 +11,11 @@
 #include <sqlite3.h>
 
 using namespace banks;
-using Stato = BatteryImport::Stato;
+using State = BatteryImport::State;
 
 namespace {
 
-const QString chiave = QStringLiteral("chiave-di-prova");
+const QString key = QStringLiteral("chiave-di-prova");
 
 struct JournalMode {
     QString journal_mode;
@@ -40,14 +40,14 @@ protected:
     // Runs the import to its end; the bar values it hands back at, and the final state.
     struct Run {
         QList<double> bars;
-        Stato end = Stato::InCorso;
+        State end = State::Running;
     };
     static Run runToEnd(BatteryImport &import)
     {
         Run run;
         for (int frame = 0; frame < 100000; ++frame) {
-            const Stato s = import.step();
-            if (s != Stato::InCorso) {
+            const State s = import.step();
+            if (s != State::Running) {
                 run.end = s;
                 return run;
             }
@@ -66,7 +66,7 @@ protected:
 TEST_F(Import, BodyIsDecodedFromUtf7AndCut)
 {
     const auto questions = domande(3);
-    const DownloadBody body = leggiCorpo(wire::encodeBody(questions), QStringLiteral("1011"));
+    const DownloadBody body = readBody(wire::encodeBody(questions), QStringLiteral("1011"));
     EXPECT_EQ(body.count, 3);
     ASSERT_EQ(body.records.size(), 4); // the trailing separator leaves an empty last record
     EXPECT_EQ(wire::readQuestion(body.records[2]), questions[2]);
@@ -77,7 +77,7 @@ TEST_F(Import, BodyThatIsNotUtf7IsReadAsUtf8WithALogLine)
 {
     LogCapture log;
     const QString text = corpo(domande(2), 2);
-    const DownloadBody body = leggiCorpo(text.toUtf8(), QStringLiteral("1011"));
+    const DownloadBody body = readBody(text.toUtf8(), QStringLiteral("1011"));
     EXPECT_TRUE(log.contains(QStringLiteral("errore UTF7 concorso:1011")));
     EXPECT_EQ(body.count, 2);
     EXPECT_EQ(wire::readQuestion(body.records[1]), domande(2)[1]);
@@ -105,8 +105,8 @@ TEST_F(Import, RecordsReadAsTheImportAsksForThemAreThoseOfTheWholeBody)
     };
     for (const Case &c : cases) {
         LogCapture log;
-        const DownloadBody whole = leggiCorpo(c.bytes, QStringLiteral("1011"));
-        BodyRecords records = apriCorpo(c.bytes, QStringLiteral("1011"));
+        const DownloadBody whole = readBody(c.bytes, QStringLiteral("1011"));
+        BodyRecords records = openBody(c.bytes, QStringLiteral("1011"));
         EXPECT_EQ(records.count(), whole.count) << c.what;
         QStringList read;
         while (const std::optional<QString> record = records.next())
@@ -130,16 +130,15 @@ TEST_F(Import, CountOfTheBody)
         { wire::encodeUtf7(QStringLiteral("#-r:sette|@#-i:1")), 0 },
     };
     for (const Case &c : cases)
-        EXPECT_EQ(leggiCorpo(c.bytes, QStringLiteral("1")).count, c.count) << c.bytes.toStdString();
+        EXPECT_EQ(readBody(c.bytes, QStringLiteral("1")).count, c.count) << c.bytes.toStdString();
 }
 
 TEST_F(Import, OutcomeOfAResponse)
 {
-    EXPECT_EQ(esitoRisposta(QStringLiteral("Connection refused"), 10),
-              EsitoRisposta::RichiestaFallita);
-    EXPECT_EQ(esitoRisposta(QString(), 0), EsitoRisposta::NonTrovato);
-    EXPECT_EQ(esitoRisposta(QString(), -3), EsitoRisposta::NonTrovato);
-    EXPECT_EQ(esitoRisposta(QString(), 1), EsitoRisposta::DaImportare);
+    EXPECT_EQ(bodyOutcome(QStringLiteral("Connection refused"), 10), BodyOutcome::RequestFailed);
+    EXPECT_EQ(bodyOutcome(QString(), 0), BodyOutcome::NotFound);
+    EXPECT_EQ(bodyOutcome(QString(), -3), BodyOutcome::NotFound);
+    EXPECT_EQ(bodyOutcome(QString(), 1), BodyOutcome::ToImport);
 }
 
 TEST_F(Import, EveryQuestionIsStoredWithAnswersOneAndThreeScrambled)
@@ -148,15 +147,15 @@ TEST_F(Import, EveryQuestionIsStoredWithAnswersOneAndThreeScrambled)
     auto questions = domande(12);
     questions[4].risposte[0] = QStringLiteral("con\u0000nul e ") + QString::fromUcs4(U"\U0001F600");
     core::Connection file = batteryFile();
-    const DownloadBody body = leggiCorpo(wire::encodeBody(questions), QStringLiteral("1011"));
+    const DownloadBody body = readBody(wire::encodeBody(questions), QStringLiteral("1011"));
 
     // when it is imported to its end
-    BatteryImport import(std::move(file), body.records, body.count, chiave);
+    BatteryImport import(std::move(file), body.records, body.count, key);
     const Run run = runToEnd(import);
 
     // then every row holds its question as sent, answers 1 and 3 scrambled with the key
-    EXPECT_EQ(run.end, Stato::Finita);
-    EXPECT_EQ(import.inseriti(), 12);
+    EXPECT_EQ(run.end, State::Done);
+    EXPECT_EQ(import.insertedCount(), 12);
     const auto stored = rows(import.battery());
     ASSERT_EQ(stored.size(), 12);
     for (qsizetype i = 0; i < stored.size(); ++i) {
@@ -166,16 +165,16 @@ TEST_F(Import, EveryQuestionIsStoredWithAnswersOneAndThreeScrambled)
         EXPECT_EQ(r.idmateria, q.idMateria);
         EXPECT_EQ(r.testo, q.testo);
         EXPECT_EQ(r.immagine, q.immagine);
-        EXPECT_EQ(r.risposta1, core::EncryptDecrypt(q.risposte[0], chiave));
+        EXPECT_EQ(r.risposta1, core::EncryptDecrypt(q.risposte[0], key));
         EXPECT_NE(r.risposta1, q.risposte[0]);
         EXPECT_EQ(r.risposta2, q.risposte[1]);
-        EXPECT_EQ(r.risposta3, core::EncryptDecrypt(q.risposte[2], chiave));
+        EXPECT_EQ(r.risposta3, core::EncryptDecrypt(q.risposte[2], key));
         EXPECT_EQ(r.risposta4, q.risposte[3]);
         EXPECT_EQ(r.risposta5, q.risposte[4]);
         EXPECT_EQ(r.corretta, q.corretta);
         EXPECT_EQ(r.idconcorso, q.idConcorso);
     }
-    EXPECT_EQ(core::EncryptDecrypt(stored[4].risposta1, chiave), questions[4].risposte[0]);
+    EXPECT_EQ(core::EncryptDecrypt(stored[4].risposta1, key), questions[4].risposte[0]);
     // the columns of the user's progress keep their defaults
     const auto untouched = import.battery().query<core::IntWrapper>(QStringLiteral(
         "SELECT COUNT(*) AS Count FROM RISPOSTE WHERE commento IS NULL AND indice IS NULL AND "
@@ -211,9 +210,9 @@ TEST_F(Import, BarMovesEveryTenRecordsAndReachesOne)
             = QStringLiteral("t%1_%2_%3").arg(c.questions).arg(c.count).arg(c.trailing);
         BatteryImport import(batteryFile(id),
                              wire::splitRecords(corpo(domande(c.questions), c.count, c.trailing)),
-                             c.count, chiave);
+                             c.count, key);
         const Run run = runToEnd(import);
-        EXPECT_EQ(run.end, Stato::Finita);
+        EXPECT_EQ(run.end, State::Done);
         ASSERT_EQ(run.bars.size(), c.bars.size());
         for (qsizetype i = 0; i < c.bars.size(); ++i)
             EXPECT_DOUBLE_EQ(run.bars[i], c.bars[i]);
@@ -223,7 +222,7 @@ TEST_F(Import, BarMovesEveryTenRecordsAndReachesOne)
 
 TEST_F(Import, EachSliceIsOneCommit)
 {
-    BatteryImport import(batteryFile(), wire::splitRecords(corpo(domande(25), 25)), 25, chiave);
+    BatteryImport import(batteryFile(), wire::splitRecords(corpo(domande(25), 25)), 25, key);
     int commits = 0;
     sqlite3_commit_hook(
         import.battery().handle(),
@@ -234,11 +233,11 @@ TEST_F(Import, EachSliceIsOneCommit)
         &commits);
 
     // the first step switches the file to the write-ahead log (a commit of its own) first
-    EXPECT_EQ(import.step(), Stato::InCorso);
+    EXPECT_EQ(import.step(), State::Running);
     EXPECT_EQ(commits, 2);
     EXPECT_EQ(rows(import.battery()).size(), 10);
-    EXPECT_EQ(import.step(), Stato::InCorso);
-    EXPECT_EQ(import.step(), Stato::InCorso);
+    EXPECT_EQ(import.step(), State::Running);
+    EXPECT_EQ(import.step(), State::Running);
     EXPECT_EQ(commits, 4);
     EXPECT_EQ(rows(import.battery()).size(), 25);
     EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
@@ -249,7 +248,7 @@ TEST_F(Import, TwoRecordsWithTheSameIdLeaveTheLaterOne)
     auto questions = domande(3);
     questions[2].id = questions[0].id;
     questions[2].testo = QStringLiteral("la seconda versione");
-    BatteryImport import(batteryFile(), wire::splitRecords(corpo(questions, 3)), 3, chiave);
+    BatteryImport import(batteryFile(), wire::splitRecords(corpo(questions, 3)), 3, key);
     runToEnd(import);
     const auto stored = rows(import.battery());
     ASSERT_EQ(stored.size(), 2);
@@ -269,13 +268,13 @@ TEST_F(Import, AFailingRecordCostsOnlyItself)
     LogCapture log;
 
     // when the body is imported
-    BatteryImport import(std::move(file), records, 15, chiave);
+    BatteryImport import(std::move(file), records, 15, key);
     const Run run = runToEnd(import);
 
     // then the other 13 questions are stored, the slices' own rows included
-    EXPECT_EQ(run.end, Stato::Finita);
-    EXPECT_EQ(import.inseriti(), 13);
-    EXPECT_EQ(import.scartati(), 2);
+    EXPECT_EQ(run.end, State::Done);
+    EXPECT_EQ(import.insertedCount(), 13);
+    EXPECT_EQ(import.skippedCount(), 2);
     QList<int> ids;
     for (const auto &r : rows(import.battery()))
         ids.append(r._id);
@@ -300,17 +299,17 @@ TEST_F(Import, AFailureThatEndsTheTransactionCostsItsSliceOnly)
     file.executeScript(
         QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON RISPOSTE WHEN NEW._id = 15 "
                        "BEGIN SELECT RAISE(ROLLBACK, 'transazione annullata'); END;"));
-    BatteryImport import(std::move(file), wire::splitRecords(corpo(domande(25), 25)), 25, chiave);
+    BatteryImport import(std::move(file), wire::splitRecords(corpo(domande(25), 25)), 25, key);
     const Run run = runToEnd(import);
-    EXPECT_EQ(run.end, Stato::Finita);
+    EXPECT_EQ(run.end, State::Done);
     QList<int> ids;
     for (const auto &r : rows(import.battery()))
         ids.append(r._id);
     // 11 to 14 went with the rolled-back transaction; 16 to 20 went in afresh
     EXPECT_EQ(ids, (QList<int> { 1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                  16, 17, 18, 19, 20, 21, 22, 23, 24, 25 }));
-    EXPECT_EQ(import.inseriti(), 20);
-    EXPECT_EQ(import.scartati(), 5);
+    EXPECT_EQ(import.insertedCount(), 20);
+    EXPECT_EQ(import.skippedCount(), 5);
 }
 
 TEST_F(Import, AFileLockedElsewhereEndsTheImportWithoutCallingItFull)
@@ -322,11 +321,11 @@ TEST_F(Import, AFileLockedElsewhereEndsTheImportWithoutCallingItFull)
     LogCapture log;
 
     // when the import starts: its switch to the write-ahead log wants the file to itself
-    BatteryImport import(std::move(file), wire::splitRecords(corpo(domande(15), 15)), 15, chiave);
+    BatteryImport import(std::move(file), wire::splitRecords(corpo(domande(15), 15)), 15, key);
     const Run run = runToEnd(import);
 
     // then the slice fails, logged, and the storage is not said to be full
-    EXPECT_EQ(run.end, Stato::Fallita);
+    EXPECT_EQ(run.end, State::Failed);
     EXPECT_TRUE(run.bars.isEmpty());
     EXPECT_FALSE(log.lines().isEmpty());
     EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
@@ -348,11 +347,11 @@ TEST_F(Import, FullStorageStopsTheImportAndRollsTheSliceBack)
         q.testo += QString(400, QLatin1Char('x'));
 
     // when a large body is imported
-    BatteryImport import(std::move(file), wire::splitRecords(corpo(questions, 200)), 200, chiave);
+    BatteryImport import(std::move(file), wire::splitRecords(corpo(questions, 200)), 200, key);
     const Run run = runToEnd(import);
 
     // then it ends as full, with no transaction left open and only whole slices stored
-    EXPECT_EQ(run.end, Stato::MemoriaPiena);
+    EXPECT_EQ(run.end, State::StorageFull);
     EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
     EXPECT_EQ(rows(import.battery()).size() % BatteryImport::recordsPerSlice, 0);
     EXPECT_LT(rows(import.battery()).size(), 200);

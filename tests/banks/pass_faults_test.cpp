@@ -47,7 +47,7 @@ protected:
 
     // What one download of the synthetic battery left.
     struct Outcome {
-        QStringList attentions;
+        QStringList warnings;
         QStringList messages;
         bool barShown = false;
         bool listed = false;
@@ -60,7 +60,7 @@ protected:
         DownloadPass pass { network, config, screen };
         owner.start(pass.run({ id, QStringLiteral("Sintetico"), false, {}, {} }));
         runPass(scheduler, pass);
-        Outcome o { screen.attentions, screen.messages, screen.shown.value("DownloadProgressBar"),
+        Outcome o { screen.warnings, screen.messages, screen.shown.value("DownloadProgressBar"),
                     batteriaElencata(db(), id) };
         if (o.listed)
             o.rows = numeroDomande(id).value_or(-1);
@@ -91,16 +91,16 @@ TEST_F(PassFaults, OnlyAFullStorageIsCalledFullStorage)
     } cases[] = {
         { "a write of the log fails",
           { log, Call::Write, SQLITE_IOERR_WRITE, EIO },
-          texts::importazioneNonRiuscita },
+          texts::importFailed },
         { "a write of the log finds the disk full",
           { log, Call::Write, SQLITE_IOERR_WRITE, ENOSPC },
-          texts::memoriaPiena },
+          texts::storageFull },
         { "the switch to the log finds the file locked",
           { file, Call::ExclusiveLock, SQLITE_BUSY, 0, 0 },
-          texts::importazioneNonRiuscita },
+          texts::importFailed },
         { "the switch back finds the file locked",
           { file, Call::ExclusiveLock, SQLITE_BUSY, 0, 1 },
-          texts::importazioneNonRiuscita },
+          texts::importFailed },
     };
     for (const auto &c : cases) {
         LogCapture lines;
@@ -113,7 +113,7 @@ TEST_F(PassFaults, OnlyAFullStorageIsCalledFullStorage)
         }
         EXPECT_GT(failures, 0) << c.what;
         // the message of what happened, once, the bar hidden
-        EXPECT_EQ(o.attentions, QStringList { c.message }) << c.what;
+        EXPECT_EQ(o.warnings, QStringList { c.message }) << c.what;
         EXPECT_TRUE(o.messages.isEmpty()) << c.what;
         EXPECT_FALSE(o.barShown) << c.what;
         // the failure logged, and nothing of the battery left: the pass made its file
@@ -159,12 +159,12 @@ TEST_F(PassFaults, ABatteryFileOnTheDeviceIsUsedMadeAgainOrLeftAlone)
         const Outcome o = download();
 
         if (c.imported) {
-            EXPECT_EQ(o.attentions, QStringList {}) << c.what;
+            EXPECT_EQ(o.warnings, QStringList {}) << c.what;
             EXPECT_TRUE(o.listed) << c.what;
             EXPECT_EQ(o.rows, questions) << c.what;
             EXPECT_EQ(CurrentBattery::load().id, id) << c.what;
         } else {
-            EXPECT_EQ(o.attentions, QStringList { texts::batteriaIlleggibile }) << c.what;
+            EXPECT_EQ(o.warnings, QStringList { texts::unreadableBattery }) << c.what;
             EXPECT_FALSE(o.barShown) << c.what;
             EXPECT_TRUE(o.listed) << c.what;
             EXPECT_EQ(o.files, QStringList { QStringLiteral("basedati_9001.db") }) << c.what;
@@ -187,7 +187,7 @@ TEST_F(PassFaults, OnlyAFailedTemplateCopyIsAFailedCopy)
 
     const Outcome o = download();
 
-    EXPECT_EQ(o.attentions, QStringList { texts::copiaNonRiuscita });
+    EXPECT_EQ(o.warnings, QStringList { texts::copyFailed });
     EXPECT_FALSE(state->DatabaseNonCopiato);
     EXPECT_FALSE(o.barShown);
     EXPECT_FALSE(o.listed);
@@ -224,7 +224,7 @@ TEST_F(PassFaults, AFailedRequestsBodyIsDecodedBeforeItsOutcomeIsChecked)
     EXPECT_GT(decoded, retried);
     EXPECT_EQ(log.lines().count(QStringLiteral("errore UTF7 concorso:9001")), 1);
     ASSERT_EQ(o.messages.size(), 1);
-    EXPECT_TRUE(o.messages[0].startsWith(texts::errore));
+    EXPECT_TRUE(o.messages[0].startsWith(texts::errorPrefix));
     EXPECT_FALSE(o.listed);
     EXPECT_EQ(o.files, QStringList {});
 }

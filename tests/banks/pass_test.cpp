@@ -163,7 +163,7 @@ TEST_F(Pass, ABatteryTheServerLacksIsReportedAndLeavesNothing)
 {
     download(competition(QStringLiteral("9999")));
 
-    EXPECT_EQ(screen.messages, QStringList { texts::databaseNonTrovato });
+    EXPECT_EQ(screen.messages, QStringList { texts::databaseNotFound });
     EXPECT_FALSE(screen.shown["DownloadProgressBar"]);
     EXPECT_FALSE(pass.downloaded());
     EXPECT_FALSE(screen.shown.value("PulsanteAvanti"));
@@ -238,7 +238,7 @@ TEST_F(Pass, FullStorageDropsThePersonalBatteryWithTheSubjectsAlreadyRegistered)
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(limitPages));
 
     // then the message is shown and the battery is gone: file, rows, current battery
-    EXPECT_EQ(screen.attentions, QStringList { texts::memoriaPiena });
+    EXPECT_EQ(screen.warnings, QStringList { texts::storageFull });
     EXPECT_EQ(screen.lastType, QStringLiteral("liberareS2"));
     EXPECT_FALSE(screen.shown["DownloadProgressBar"]);
     EXPECT_FALSE(QFile::exists(fileBatteria(id)));
@@ -259,7 +259,7 @@ TEST_F(Pass, FullStorageOfACompetitionLeavesNoFileAndNoRow)
     download(competition(QStringLiteral("1011")));
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(limitPages));
 
-    EXPECT_EQ(screen.attentions, QStringList { texts::memoriaPiena });
+    EXPECT_EQ(screen.warnings, QStringList { texts::storageFull });
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
@@ -310,7 +310,7 @@ TEST_F(Pass, ADatabaseErrorInThePersonalPathEndsThePassWithItsFlagsLowered)
         return line.startsWith(QStringLiteral("Download pass failed:"))
             && line.contains(QStringLiteral("materie_concorsi"));
     }));
-    EXPECT_EQ(screen.attentions, QStringList { texts::importazioneNonRiuscita });
+    EXPECT_EQ(screen.warnings, QStringList { texts::importFailed });
     EXPECT_FALSE(screen.shown.value("DownloadProgressBar"));
     EXPECT_TRUE(registered().isEmpty());
 }

@@ -53,9 +53,9 @@ protected:
         for (int i = 1; i <= n; ++i)
             db.execute(QStringLiteral("INSERT INTO materie_concorsi (id, name, id_materia, "
                                       "id_concorso, sel) VALUES (?, ?, ?, '1011', 1)"),
-                       QStringLiteral("1011_S%1").arg(i), nome(i), QStringLiteral("S%1").arg(i));
+                       QStringLiteral("1011_S%1").arg(i), name(i), QStringLiteral("S%1").arg(i));
     }
-    static QString nome(int i) { return QStringLiteral("Materia %1").arg(i, 3, 10, QChar('0')); }
+    static QString name(int i) { return QStringLiteral("Materia %1").arg(i, 3, 10, QChar('0')); }
 
     Widget w(const QString &name) { return app().find(name); }
     bool shown(const QString &name) { return w(name).isActiveInHierarchy(); }
@@ -206,42 +206,42 @@ TEST_F(PersonalScene, TheSelectionHoldsAcrossScrollingSearchAndOnlySelected)
     toSubjects(QStringLiteral("Ripasso"));
     EXPECT_EQ(w(QStringLiteral("GridMateria")).childCount(), 7);
     EXPECT_EQ(listed().size(), 200);
-    EXPECT_EQ(visibleNames(), (QStringList { nome(1), nome(2), nome(3), nome(4), nome(5) }));
+    EXPECT_EQ(visibleNames(), (QStringList { name(1), name(2), name(3), name(4), name(5) }));
     shot(QStringLiteral("materie"));
 
     // when subjects are chosen at the top, in the middle and at the end of the list
-    toggle(nome(2));
-    ASSERT_TRUE(scrollTo(nome(120), 250));
-    toggle(nome(120));
-    ASSERT_TRUE(scrollTo(nome(200), 250));
-    toggle(nome(200));
-    QStringList chosen { nome(2), nome(120), nome(200) };
+    toggle(name(2));
+    ASSERT_TRUE(scrollTo(name(120), 250));
+    toggle(name(120));
+    ASSERT_TRUE(scrollTo(name(200), 250));
+    toggle(name(200));
+    QStringList chosen { name(2), name(120), name(200) };
     // then the end of the list is its last subject, and no row shows another's choice
-    EXPECT_EQ(visibleNames().last(), nome(200));
+    EXPECT_EQ(visibleNames().last(), name(200));
     expectRowsShowTheSelection(chosen);
     // and scrolling all the way back keeps every choice with its subject
-    for (int i = 0; i < 100 && !visibleNames().contains(nome(1)); ++i) {
+    for (int i = 0; i < 100 && !visibleNames().contains(name(1)); ++i) {
         drag(-250);
         expectRowsShowTheSelection(chosen);
     }
-    EXPECT_EQ(visibleRows().first(), std::make_pair(nome(1), false));
-    EXPECT_EQ(visibleRows()[1], std::make_pair(nome(2), true));
+    EXPECT_EQ(visibleRows().first(), std::make_pair(name(1), false));
+    EXPECT_EQ(visibleRows()[1], std::make_pair(name(2), true));
 
     // when a search in capitals narrows the list
     search(QStringLiteral("MATERIA 15"));
     QStringList found;
     for (int i = 150; i <= 159; ++i)
-        found.append(nome(i));
+        found.append(name(i));
     EXPECT_EQ(listed(), found);
-    toggle(nome(151));
-    ASSERT_TRUE(scrollTo(nome(155), 250));
-    toggle(nome(155));
-    chosen << nome(151) << nome(155);
+    toggle(name(151));
+    ASSERT_TRUE(scrollTo(name(155), 250));
+    toggle(name(155));
+    chosen << name(151) << name(155);
     shot(QStringLiteral("ricerca"));
 
     // then only-selected shows the chosen subjects alone, once each, whatever the search
     app().click(w(QStringLiteral("ChkSoloSel")));
-    const QStringList inOrder { nome(2), nome(120), nome(151), nome(155), nome(200) };
+    const QStringList inOrder { name(2), name(120), name(151), name(155), name(200) };
     EXPECT_EQ(listed(), inOrder);
     EXPECT_EQ(visibleNames(), inOrder);
     expectRowsShowTheSelection(chosen);
@@ -260,8 +260,8 @@ TEST_F(PersonalScene, TheSelectionHoldsAcrossScrollingSearchAndOnlySelected)
     EXPECT_EQ(listed(), inOrder);
     ASSERT_TRUE(app().type(QStringLiteral("TxtFinder"), QStringLiteral("2")));
     EXPECT_FALSE(w(QStringLiteral("ChkSoloSel")).toggleValue());
-    EXPECT_EQ(listed(), QStringList { nome(2) });
-    EXPECT_EQ(visibleRows(), (QList<std::pair<QString, bool>> { { nome(2), true } }));
+    EXPECT_EQ(listed(), QStringList { name(2) });
+    EXPECT_EQ(visibleRows(), (QList<std::pair<QString, bool>> { { name(2), true } }));
     EXPECT_EQ(rowsShown(), 1) << "the other six rows are hidden";
     // and the emptied search shows every subject again, the choices kept
     search(QString());
@@ -279,22 +279,22 @@ TEST_F(PersonalScene, FifteenSubjectsAreAcceptedSixteenAreNot)
     ASSERT_EQ(g().MMaterie.size(), 40);
     press("SelezionaMateria");
     EXPECT_TRUE(shown(QStringLiteral("MessageBox")));
-    EXPECT_EQ(boxText(), texts::nessunaMateria);
+    EXPECT_EQ(boxText(), texts::noSubjectSelected);
     press("MessaggioOk");
     app().advance(0.6);
 
     // fifteen chosen: the summary lists them in the catalogue's order
     for (int i = 1; i <= 15; ++i) {
-        ASSERT_TRUE(scrollTo(nome(i), 200));
-        toggle(nome(i));
+        ASSERT_TRUE(scrollTo(name(i), 200));
+        toggle(name(i));
     }
     press("SelezionaMateria");
     app().advance(0.6);
     ASSERT_TRUE(shown(QStringLiteral("MessageBat_Riepilogo")));
     EXPECT_FALSE(shown(QStringLiteral("MessageBat_Materia")));
-    QString expected = texts::materieSelezionate;
+    QString expected = texts::selectedSubjects;
     for (int i = 1; i <= 15; ++i)
-        expected += QStringLiteral("\n%1) %2").arg(i).arg(nome(i));
+        expected += QStringLiteral("\n%1) %2").arg(i).arg(name(i));
     EXPECT_EQ(w(QStringLiteral("Testo_Riepilogo")).text(), expected);
     shot(QStringLiteral("riepilogo_15"));
 
@@ -303,10 +303,10 @@ TEST_F(PersonalScene, FifteenSubjectsAreAcceptedSixteenAreNot)
     app().advance(0.6);
     ASSERT_TRUE(shown(QStringLiteral("MessageBat_Materia")));
     EXPECT_EQ(selected().size(), 15);
-    ASSERT_TRUE(scrollTo(nome(16), 200));
-    toggle(nome(16));
+    ASSERT_TRUE(scrollTo(name(16), 200));
+    toggle(name(16));
     press("SelezionaMateria");
-    EXPECT_EQ(boxText(), texts::troppeMaterie);
+    EXPECT_EQ(boxText(), texts::tooManySubjects);
     EXPECT_FALSE(app().audio().clipsPlayed().contains(g().SuonoErrore));
     press("MessaggioOk");
     app().advance(0.6);
@@ -331,10 +331,10 @@ TEST_F(PersonalScene, TheNameDialogRefusesShortUsedAndHostileNames)
     EXPECT_EQ(w(QStringLiteral("TxtNome")).text(), QStringLiteral("mia batteria quiz"));
     shot(QStringLiteral("nome"));
     const std::pair<QString, QString> refused[] = {
-        { QStringLiteral("ab"), texts::nomeTroppoBreve },
-        { QStringLiteral("   "), texts::nomeTroppoBreve },
-        { QStringLiteral(" ripasso "), texts::nomeGiaUtilizzato },
-        { QStringLiteral("../fuori"), texts::nomeNonValido },
+        { QStringLiteral("ab"), texts::nameTooShort },
+        { QStringLiteral("   "), texts::nameTooShort },
+        { QStringLiteral(" ripasso "), texts::nameInUse },
+        { QStringLiteral("../fuori"), texts::nameInvalid },
     };
     for (const auto &[name, message] : refused) {
         typeName(name);
@@ -342,7 +342,7 @@ TEST_F(PersonalScene, TheNameDialogRefusesShortUsedAndHostileNames)
         press("ApreMessageBat_Materia");
         EXPECT_EQ(boxText(), message) << name.toStdString();
         EXPECT_TRUE(app().audio().clipsPlayed().contains(g().SuonoErrore));
-        if (message == texts::nomeNonValido)
+        if (message == texts::nameInvalid)
             shot(QStringLiteral("nome_non_valido"));
         press("MessaggioOk");
         app().advance(0.6);
@@ -365,10 +365,10 @@ TEST_F(PersonalScene, BothDialogsFitEveryScreen)
         shot(QStringLiteral("nome"));
         press("ApreMessageBat_Materia");
         app().advance(0.6);
-        toggle(nome(2));
+        toggle(name(2));
         shot(QStringLiteral("materie"));
         search(QStringLiteral("materia 01"));
-        EXPECT_EQ(visibleNames(), (QStringList { nome(10), nome(11), nome(12) }));
+        EXPECT_EQ(visibleNames(), (QStringList { name(10), name(11), name(12) }));
         shot(QStringLiteral("ricerca"));
     }
 }
@@ -434,9 +434,9 @@ TEST_F(PersonalDownload, ThreeSubjectsWhoseSecondFailsMakeOneBatteryOfTwo)
 
     // then the user has read the failed subject's error, and the pass went on to the third
     EXPECT_TRUE(shown(QStringLiteral("MessageBox")));
-    EXPECT_TRUE(boxText().startsWith(texts::errore)) << boxText().toStdString();
+    EXPECT_TRUE(boxText().startsWith(texts::errorPrefix)) << boxText().toStdString();
     EXPECT_EQ(proxy->refusals(), 2) << "the request and its one retry";
-    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::avantiScaricata);
+    EXPECT_EQ(w(QStringLiteral("PulsanteAvanti")).text(), texts::nextAfterDownload);
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(),
               QStringLiteral("Ripasso estivo"));
     shot(QStringLiteral("scaricata"));

@@ -84,13 +84,13 @@ TEST_F(Registry, DeletingTheCurrentBatteryLeavesNone)
     registraMateria(db(), QStringLiteral("pers_mia"), QStringLiteral("GEO"), QStringLiteral("1012"),
                     QStringLiteral("Geografia"));
     battery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
-    const CurrentBattery corrente { "pers_mia", "mia" };
-    corrente.save();
+    const CurrentBattery battery { "pers_mia", "mia" };
+    battery.save();
     for (const char *side : { "-journal", "-wal", "-shm" })
         QFile(fileBatteria(QStringLiteral("pers_mia")) + side).open(QIODevice::WriteOnly);
 
     // when it is deleted
-    const CurrentBattery dopo = eliminaBatteria(db(), QStringLiteral("pers_mia"), corrente);
+    const CurrentBattery dopo = eliminaBatteria(db(), QStringLiteral("pers_mia"), battery);
 
     // then its file, journal, log, log index and rows are gone, there is no current battery,
     // the other stays
@@ -109,11 +109,11 @@ TEST_F(Registry, DeletingAnotherBatteryKeepsTheCurrentOne)
 {
     battery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
     battery(QStringLiteral("1012"), QStringLiteral("Vigili 2023"));
-    const CurrentBattery corrente { "1011", "Vigili 2022" };
-    corrente.save();
+    const CurrentBattery battery { "1011", "Vigili 2022" };
+    battery.save();
 
-    EXPECT_EQ(eliminaBatteria(db(), QStringLiteral("1012"), corrente), corrente);
-    EXPECT_EQ(CurrentBattery::load(), corrente);
+    EXPECT_EQ(eliminaBatteria(db(), QStringLiteral("1012"), battery), battery);
+    EXPECT_EQ(CurrentBattery::load(), battery);
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1012"))));
     EXPECT_EQ(elencoBatterie(db()).size(), 1);
 }

@@ -167,7 +167,7 @@ TEST_F(MainScene, QuizNeedsABatteryWhileStatisticsGoesAnyway)
 TEST_F(MainScene, OkDispatchesOnTheMessageType)
 {
     struct Case {
-        const char *tipo;
+        const char *type;
         bool quits;
     };
     // "senzaEmail" keeps its box open: its own test below.
@@ -181,17 +181,17 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
                              [&] { handOvers << QStringLiteral("notifica"); });
         menu->registerAction(QStringLiteral("MessaggioPushPendente"),
                              [&] { handOvers << QStringLiteral("push"); });
-        menu->messageBox().mostra(QStringLiteral("Testo"), MessageBoxMain::Layout::DuePulsanti,
-                                  QString::fromLatin1(c.tipo), MessageBoxMain::Look::Danger);
+        menu->messageBox().show(QStringLiteral("Testo"), MessageBoxMain::Layout::DuePulsanti,
+                                QString::fromLatin1(c.type), MessageBoxMain::Look::Danger);
         EXPECT_NE(w("Windows").color().rgba(), QColor(Qt::white).rgba());
 
-        ASSERT_TRUE(app().click(QStringLiteral("ButtonOk"))) << c.tipo;
-        EXPECT_EQ(quits, c.quits ? 1 : 0) << c.tipo;
+        ASSERT_TRUE(app().click(QStringLiteral("ButtonOk"))) << c.type;
+        EXPECT_EQ(quits, c.quits ? 1 : 0) << c.type;
         EXPECT_EQ(handOvers, (QStringList { QStringLiteral("notifica"), QStringLiteral("push") }));
         app().advance(0.45);
-        EXPECT_TRUE(shown("MessageBox")) << c.tipo; // closing takes half a second
+        EXPECT_TRUE(shown("MessageBox")) << c.type; // closing takes half a second
         app().advance(0.1);
-        EXPECT_EQ(shown("MessageBox"), c.quits) << c.tipo;
+        EXPECT_EQ(shown("MessageBox"), c.quits) << c.type;
         if (!c.quits) {
             EXPECT_EQ(menu->messageBox().tipoMsgBox(), QString());
             EXPECT_EQ(w("Windows").color().rgba(), QColor(Qt::white).rgba());
@@ -209,9 +209,9 @@ TEST_F(MainScene, OkOnTheNoAddressQuestionStartsTheSendingAndTheBoxStays)
     int sent = 0;
     menu->messageTypes().add(QStringLiteral("senzaEmail"),
                              { OkAction::Box::KeepOpen, [&] { ++sent; } });
-    menu->messageBox().mostra(QStringLiteral("Inviare senza e-mail?"),
-                              mainmenu::MessageBoxMain::Layout::DuePulsanti,
-                              QStringLiteral("senzaEmail"));
+    menu->messageBox().show(QStringLiteral("Inviare senza e-mail?"),
+                            mainmenu::MessageBoxMain::Layout::DuePulsanti,
+                            QStringLiteral("senzaEmail"));
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     app().advance(1);
     EXPECT_EQ(sent, 1);
@@ -447,8 +447,8 @@ TEST_F(MainScene, ABoxOpenedWhileAnotherClosesStaysUpAndAsksOnlyItsOwnQuestion)
     // given: the red exit question, cancelled, so its delayed close is pending
     open();
     MessageBoxMain &box = menu->messageBox();
-    box.mostra(QStringLiteral("Uscire dall'App?"), MessageBoxMain::Layout::DuePulsanti,
-               QStringLiteral("uscitaApp"), MessageBoxMain::Look::Danger);
+    box.show(QStringLiteral("Uscire dall'App?"), MessageBoxMain::Layout::DuePulsanti,
+             QStringLiteral("uscitaApp"), MessageBoxMain::Look::Danger);
     app().advance(0.3);
     ASSERT_TRUE(app().click(QStringLiteral("ButtonAnnulla")));
     app().advance(0.2);

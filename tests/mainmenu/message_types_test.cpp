@@ -14,10 +14,10 @@ TEST(MessageTypes, TheScreenQuitsOnItsOwnTypesAndClosesOnEveryOther)
         { "elimBat", Box::Close },     { "elimBat2", Box::Close },    { "", Box::Close },
         { "UscitaApp", Box::Close }, // types are exact
     };
-    for (const auto &[tipo, box] : cases) {
-        const OkAction &action = types.forType(QString::fromLatin1(tipo));
-        EXPECT_EQ(action.box, box) << tipo;
-        EXPECT_FALSE(action.run) << tipo;
+    for (const auto &[type, box] : cases) {
+        const OkAction &action = types.forType(QString::fromLatin1(type));
+        EXPECT_EQ(action.box, box) << type;
+        EXPECT_FALSE(action.run) << type;
     }
 }
 

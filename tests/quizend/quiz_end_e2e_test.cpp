@@ -79,11 +79,11 @@ protected:
                                        "application/x-www-form-urlencoded");
         ASSERT_TRUE(reply && reply->status == 200);
         const banks::DownloadBody body
-            = banks::leggiCorpo(QByteArray::fromStdString(reply->body), battery);
+            = banks::readBody(QByteArray::fromStdString(reply->body), battery);
         std::optional<core::Connection> file = banks::apriBatteria(battery);
         ASSERT_TRUE(file);
         banks::BatteryImport import(std::move(*file), body.records, body.count, config.ParolaQ);
-        while (import.step() == banks::BatteryImport::Stato::InCorso) { }
+        while (import.step() == banks::BatteryImport::State::Running) { }
         import.battery().close();
         core::Basedati main(core::NomeDB(QString()));
         ASSERT_TRUE(main.con);

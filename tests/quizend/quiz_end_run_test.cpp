@@ -68,12 +68,12 @@ protected:
                                        "application/x-www-form-urlencoded");
         ASSERT_TRUE(reply && reply->status == 200);
         const banks::DownloadBody body
-            = banks::leggiCorpo(QByteArray::fromStdString(reply->body), battery);
+            = banks::readBody(QByteArray::fromStdString(reply->body), battery);
         std::optional<core::Connection> file = banks::apriBatteria(battery);
         ASSERT_TRUE(file);
         banks::BatteryImport import(std::move(*file), body.records, body.count, config.ParolaQ);
-        while (import.step() == banks::BatteryImport::Stato::InCorso) { }
-        ASSERT_GT(import.inseriti(), 20);
+        while (import.step() == banks::BatteryImport::State::Running) { }
+        ASSERT_GT(import.insertedCount(), 20);
     }
 
     // The battery's subjects in name order, as the quiz menu hands them over.

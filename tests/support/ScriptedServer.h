@@ -72,12 +72,12 @@ private:
     int received = 0;
 };
 
-inline QByteArray documento(const QString &messaggio, const QString &secondoItem = {})
+inline QByteArray documento(const QString &message, const QString &secondoItem = {})
 {
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<ItemCollection><Items>"
                            "<Item name=\"Boravia\"><VersioneDb>1</VersioneDb><PathDb></PathDb>"
                            "<MessaggioBlocco>")
-            + messaggio.toHtmlEscaped()
+            + message.toHtmlEscaped()
             + QStringLiteral("</MessaggioBlocco><RecLight>true</RecLight></Item>") + secondoItem
             + QStringLiteral("</Items></ItemCollection>"))
         .toUtf8();
