@@ -60,8 +60,8 @@ struct Setup {
 
 core::Connection freshBattery(const QString &id)
 {
-    eliminaFileBatteria(id);
-    return std::move(*apriBatteria(id));
+    deleteBatteryFile(id);
+    return std::move(*openBatteryFile(id));
 }
 
 void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
@@ -229,7 +229,7 @@ void WholePass5000(benchmark::State &state)
     std::vector<double> frameMs;
     for (auto _ : state) {
         state.PauseTiming();
-        eliminaFileBatteria(QStringLiteral("9002"));
+        deleteBatteryFile(QStringLiteral("9002"));
         engine::Scheduler scheduler;
         Owner owner(scheduler);
         DownloadPass pass(network, config, screen);

@@ -11,7 +11,7 @@ namespace banks {
 
 namespace {
 
-const QString insertRisposta = QStringLiteral(
+const QString insertQuestion = QStringLiteral(
     "insert or replace into RISPOSTE (_id, idmateria, testo, immagine, risposta1, risposta2, "
     "risposta3, risposta4, risposta5, corretta, idconcorso) values (?, ?, ?, ?, ?, ?, ?, ?, ?, "
     "?, ?)");
@@ -42,7 +42,7 @@ BatteryImport::BatteryImport(core::Connection battery, Records records, int coun
     , count(count)
     , key(std::move(key))
     , savepoint(db, QStringLiteral("SAVEPOINT domanda"))
-    , insertStatement(db, insertRisposta)
+    , insertStatement(db, insertQuestion)
     , release(db, QStringLiteral("RELEASE domanda"))
 {
 }

@@ -52,7 +52,7 @@ engine::Step BatteryList::initBatterie()
     const Widget grid = widget(QStringLiteral("GridBatteria"));
     grid.reposition();
     const QList<core::SCARICATI> batteries
-        = readMainDatabase<QList<core::SCARICATI>>(&elencoBatterie);
+        = readMainDatabase<QList<core::SCARICATI>>(&listedBatteries);
     for (const core::SCARICATI &battery : batteries) {
         const Widget row = Widget::instantiate(widget(QStringLiteral("PrefabBatteria")), grid);
         row.setName(battery.id_concorso);
@@ -106,10 +106,10 @@ engine::Step BatteryList::EsegueEliminaBatteria()
 {
     co_await engine::waitSeconds(0.7);
     const QString id = BatDaEliminare;
-    eliminaFileBatteria(id);
+    deleteBatteryFile(id);
     const CurrentBattery before = CurrentBattery::load();
     readMainDatabase<bool>([&id](core::Connection &main) {
-        rimuoviRegistrazione(main, id);
+        removeRecord(main, id);
         return true;
     });
     menu.start(initBatterie());

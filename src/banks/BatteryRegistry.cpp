@@ -13,35 +13,35 @@
 
 namespace banks {
 
-void registraBatteria(core::Connection &main, const QString &id, const QString &descrizione)
+void recordBattery(core::Connection &main, const QString &id, const QString &descrizione)
 {
     main.execute(
         QStringLiteral("insert or replace into SCARICATI (id_concorso, descrizione) values (?, ?)"),
         id, descrizione);
 }
 
-void registraMateria(core::Connection &main, const QString &id, const QString &idMateria,
-                     const QString &idConcorsoReale, const QString &name)
+void recordSubject(core::Connection &main, const QString &id, const QString &idMateria,
+                   const QString &realCompetitionId, const QString &name)
 {
     main.execute(QStringLiteral("insert or replace into SCARICATI_MATERIE (id_concorso, "
                                 "id_materia, id_concorsoReale, name) values (?, ?, ?, ?)"),
-                 id, idMateria, idConcorsoReale, name);
+                 id, idMateria, realCompetitionId, name);
 }
 
-QList<core::SCARICATI> elencoBatterie(core::Connection &main)
+QList<core::SCARICATI> listedBatteries(core::Connection &main)
 {
     return main.query<core::SCARICATI>(
         QStringLiteral("SELECT * from SCARICATI order by descrizione"));
 }
 
-bool batteriaElencata(core::Connection &main, const QString &id)
+bool isListed(core::Connection &main, const QString &id)
 {
     return !main.query<core::SCARICATI>(
                     QStringLiteral("SELECT id_concorso FROM SCARICATI WHERE id_concorso = ?"), id)
                 .isEmpty();
 }
 
-void rimuoviRegistrazione(core::Connection &main, const QString &id)
+void removeRecord(core::Connection &main, const QString &id)
 {
     // Both rows or neither: a subject row left alone would join a later battery of that name.
     core::Transaction transaction(main);
@@ -50,7 +50,7 @@ void rimuoviRegistrazione(core::Connection &main, const QString &id)
     transaction.commit();
 }
 
-std::optional<core::Connection> apriBatteria(const QString &id)
+std::optional<core::Connection> openBatteryFile(const QString &id)
 {
     core::Basedati db(core::NomeDB(QString()), core::NomeDB(id));
     return std::move(db.con);
@@ -70,15 +70,15 @@ BatteryFileState batteryFileState(core::Connection &battery)
     }
 }
 
-QString fileBatteria(const QString &id)
+QString batteryPath(const QString &id)
 {
     return engine::DataFolder::filePath(core::NomeDB(id));
 }
 
-bool eliminaFileBatteria(const QString &id)
+bool deleteBatteryFile(const QString &id)
 {
     QString error;
-    if (engine::removeDatabaseFiles(fileBatteria(id), &error))
+    if (engine::removeDatabaseFiles(batteryPath(id), &error))
         return true;
     qCWarning(lcBanks).noquote() << error;
     return false;
@@ -97,11 +97,11 @@ bool CurrentBattery::save() const
     return idSaved && desSaved;
 }
 
-CurrentBattery eliminaBatteria(core::Connection &main, const QString &id,
-                               const CurrentBattery &battery)
+CurrentBattery deleteBattery(core::Connection &main, const QString &id,
+                             const CurrentBattery &battery)
 {
-    eliminaFileBatteria(id);
-    rimuoviRegistrazione(main, id);
+    deleteBatteryFile(id);
+    removeRecord(main, id);
     if (battery.id != id)
         return battery;
     const CurrentBattery nessuna;
@@ -109,11 +109,11 @@ CurrentBattery eliminaBatteria(core::Connection &main, const QString &id,
     return nessuna;
 }
 
-std::optional<int> numeroDomande(const QString &id)
+std::optional<int> questionCount(const QString &id)
 {
-    if (!QFile::exists(fileBatteria(id)))
+    if (!QFile::exists(batteryPath(id)))
         return std::nullopt;
-    std::optional<core::Connection> db = apriBatteria(id);
+    std::optional<core::Connection> db = openBatteryFile(id);
     if (!db)
         return std::nullopt;
     try {
@@ -126,10 +126,10 @@ std::optional<int> numeroDomande(const QString &id)
     }
 }
 
-bool VerificaNumeroDomande(core::GlobalGen &state, const QString &idCorrente, int n)
+bool VerificaNumeroDomande(core::GlobalGen &state, const QString &currentId, int n)
 {
     return mainmenu::VerificaNumeroDomande(
-        state, idCorrente.isEmpty() ? std::nullopt : numeroDomande(idCorrente), n);
+        state, currentId.isEmpty() ? std::nullopt : questionCount(currentId), n);
 }
 
 } // namespace banks

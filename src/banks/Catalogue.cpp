@@ -4,37 +4,37 @@ namespace banks {
 
 using core::CONCORSI;
 
-QList<CONCORSI> enti(core::Connection &main)
+QList<CONCORSI> bodies(core::Connection &main)
 {
     return main.query<CONCORSI>(QStringLiteral("SELECT DISTINCT ente,id_ente FROM concorsi"));
 }
 
-QStringList concorsiDellEnte(core::Connection &main, const QString &idEnte)
+QStringList competitionsOfBody(core::Connection &main, const QString &bodyId)
 {
     QStringList names;
     const auto rows = main.query<CONCORSI>(
-        QStringLiteral("SELECT DISTINCT NAME FROM concorsi where id_ente =?"), idEnte);
+        QStringLiteral("SELECT DISTINCT NAME FROM concorsi where id_ente =?"), bodyId);
     for (const CONCORSI &row : rows)
         names.append(row.name);
     return names;
 }
 
-QList<CONCORSI> anniDaScaricare(core::Connection &main, const QString &idEnte, const QString &name,
-                                const QStringList &scaricati)
+QList<CONCORSI> yearsToDownload(core::Connection &main, const QString &bodyId, const QString &name,
+                                const QStringList &alreadyDownloaded)
 {
-    QList<CONCORSI> anni;
+    QList<CONCORSI> years;
     const auto rows = main.query<CONCORSI>(
         QStringLiteral("SELECT ID,ANNO,NAME FROM concorsi where id_ente =? and name=? ORDER BY "
                        "ANNO"),
-        idEnte, name);
+        bodyId, name);
     for (const CONCORSI &row : rows) {
-        if (!scaricati.contains(row.id))
-            anni.append(row);
+        if (!alreadyDownloaded.contains(row.id))
+            years.append(row);
     }
-    return anni;
+    return years;
 }
 
-std::optional<QString> titoloConcorso(core::Connection &main, const QString &id)
+std::optional<QString> competitionTitle(core::Connection &main, const QString &id)
 {
     const auto rows = main.query<CONCORSI>(
         QStringLiteral("SELECT complete_name, NAME FROM concorsi where id =?"), id);
@@ -43,7 +43,7 @@ std::optional<QString> titoloConcorso(core::Connection &main, const QString &id)
     return rows.first().complete_name;
 }
 
-QString concorsoDellaMateria(core::Connection &main, const QString &idMateria)
+QString competitionOfSubject(core::Connection &main, const QString &idMateria)
 {
     const auto rows = main.query<core::MATERIE_CONCORSI>(
         QStringLiteral(
@@ -52,7 +52,7 @@ QString concorsoDellaMateria(core::Connection &main, const QString &idMateria)
     return rows.isEmpty() ? QString() : rows.first().id_concorso;
 }
 
-int numeroBatterie(core::Connection &main)
+int batteryCount(core::Connection &main)
 {
     return int(
         main.query<core::SCARICATI>(QStringLiteral("SELECT id_concorso FROM SCARICATI")).size());

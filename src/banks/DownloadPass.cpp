@@ -138,7 +138,7 @@ engine::Step DownloadPass::scaricaConcorsoMateria(DownloadRequest request)
             tempIdMateria = materia->id_materia;
             screen.setProgressLabel(materia->name);
             if (auto main = openMainDatabase())
-                tempIdConcorso = concorsoDellaMateria(*main, materia->id_materia);
+                tempIdConcorso = competitionOfSubject(*main, materia->id_materia);
             co_await unit(batteryId, request.name, materia->name, outcome);
             if (outcome == Outcome::End)
                 break;
@@ -173,9 +173,8 @@ engine::Step DownloadPass::unit(const QString &batteryId, const QString &descriz
     outcome = Outcome::End;
     screen.show(QStringLiteral("Clessidra"), true);
     engine::Request reply;
-    co_await core::postWithRetry(network, config,
-                                 richiestaBatteria(config, tempIdConcorso, tempIdMateria), reply,
-                                 lcBanks());
+    co_await core::postWithRetry(
+        network, config, batteryRequest(config, tempIdConcorso, tempIdMateria), reply, lcBanks());
 
     // The body (of the retry, if one was sent) is decoded before the outcome is checked, a
     // failed request's too. Decoding a large body takes longer than a frame: it is read on a
@@ -278,13 +277,13 @@ void DownloadPass::startFromNewFile(const QString &batteryId)
     passBattery = batteryId;
     if (std::optional<core::Connection> main = openMainDatabase()) {
         try {
-            if (!batteriaElencata(*main, batteryId))
-                eliminaFileBatteria(batteryId);
+            if (!isListed(*main, batteryId))
+                deleteBatteryFile(batteryId);
         } catch (const core::DbError &error) {
             qCWarning(lcBanks).noquote() << error.message();
         }
     }
-    passMadeFile = !QFile::exists(fileBatteria(batteryId));
+    passMadeFile = !QFile::exists(batteryPath(batteryId));
 }
 
 // Opens the battery file for the import, creating it from the template when it does not exist.
@@ -296,14 +295,14 @@ std::optional<core::Connection> DownloadPass::openForImport(const QString &batte
 {
     core::GlobalGen *state = core::GlobalGen::instance();
     for (bool freshCopy = false;; freshCopy = true) {
-        passMadeFile = passMadeFile || !QFile::exists(fileBatteria(batteryId));
-        std::optional<core::Connection> battery = apriBatteria(batteryId);
+        passMadeFile = passMadeFile || !QFile::exists(batteryPath(batteryId));
+        std::optional<core::Connection> battery = openBatteryFile(batteryId);
         if (state && state->DatabaseNonCopiato) {
             screen.warn(texts::copyFailed, texts::freeSpaceType);
             screen.show(QStringLiteral("DownloadProgressBar"), false);
             state->DatabaseNonCopiato = false;
             if (passMadeFile)
-                eliminaFileBatteria(batteryId);
+                deleteBatteryFile(batteryId);
             return std::nullopt;
         }
         const BatteryFileState found
@@ -314,7 +313,7 @@ std::optional<core::Connection> DownloadPass::openForImport(const QString &batte
         if (found == BatteryFileState::WithoutQuestionTable && !freshCopy) {
             qCInfo(lcBanks).noquote()
                 << QStringLiteral("Battery file without questions, made again:") << batteryId;
-            if (eliminaFileBatteria(batteryId)) {
+            if (deleteBatteryFile(batteryId)) {
                 passMadeFile = true;
                 continue;
             }
@@ -322,7 +321,7 @@ std::optional<core::Connection> DownloadPass::openForImport(const QString &batte
         screen.warn(texts::unreadableBattery, QString());
         screen.show(QStringLiteral("DownloadProgressBar"), false);
         if (passMadeFile)
-            eliminaFileBatteria(batteryId);
+            deleteBatteryFile(batteryId);
         return std::nullopt;
     }
 }
@@ -338,9 +337,9 @@ bool DownloadPass::registerBattery(const CurrentBattery &fresh, const QString &s
         if (!main)
             throw core::DbError(0, QStringLiteral("the main database cannot be opened"));
         core::Transaction transaction(*main);
-        registraBatteria(*main, fresh.id, fresh.descrizione);
+        recordBattery(*main, fresh.id, fresh.descrizione);
         if (core::BatteriaPersonalizzata(fresh.id))
-            registraMateria(*main, fresh.id, tempIdMateria, tempIdConcorso, subjectName);
+            recordSubject(*main, fresh.id, tempIdMateria, tempIdConcorso, subjectName);
         transaction.commit();
     } catch (const core::DbError &error) {
         qCWarning(lcBanks).noquote() << error.message();
@@ -365,15 +364,15 @@ void DownloadPass::discardBattery(const QString &batteryId, const QString &messa
     if (!message.isEmpty())
         screen.warn(message, type);
     screen.show(QStringLiteral("DownloadProgressBar"), false);
-    eliminaFileBatteria(batteryId);
+    deleteBatteryFile(batteryId);
     std::optional<core::Connection> main = openMainDatabase();
     if (!main)
         return;
     try {
         const CurrentBattery prima = CurrentBattery::load();
-        CurrentBattery dopo = eliminaBatteria(*main, batteryId, prima);
+        CurrentBattery dopo = deleteBattery(*main, batteryId, prima);
         if (prima.id == batteryId && batteryAtStart.id != batteryId
-            && batteriaElencata(*main, batteryAtStart.id)) {
+            && isListed(*main, batteryAtStart.id)) {
             batteryAtStart.save();
             dopo = batteryAtStart;
         }
@@ -403,9 +402,9 @@ void DownloadPass::abortUnit(const QString &batteryId, bool storageFull)
 engine::Step DownloadPass::reportMissing()
 {
     engine::Request reply;
-    co_await core::postWithRetry(
-        network, config, segnalazioneBatteriaMancante(config, tempIdConcorso, tempIdMateria), reply,
-        lcBanks());
+    co_await core::postWithRetry(network, config,
+                                 missingBatteryReport(config, tempIdConcorso, tempIdMateria), reply,
+                                 lcBanks());
 }
 
 } // namespace banks

@@ -69,7 +69,7 @@ void NewBattery::closeSummary()
 
 void NewBattery::ApreMessageBat_Selez()
 {
-    if (!puoAggiungereBatteria(readMainDatabase<int>(&numeroBatterie, 0))) {
+    if (!canAddBattery(readMainDatabase<int>(&batteryCount, 0))) {
         menu.messageBox().Message1button(texts::warningTitle, texts::tooManyBatteries, false);
         return;
     }
@@ -177,7 +177,7 @@ void NewBattery::BackMessageBat_Nome()
 
 engine::Step NewBattery::initEnte()
 {
-    const QList<core::CONCORSI> rows = readMainDatabase<QList<core::CONCORSI>>(&enti);
+    const QList<core::CONCORSI> rows = readMainDatabase<QList<core::CONCORSI>>(&bodies);
     for (const core::CONCORSI &row : rows)
         addRow(QStringLiteral("GridEnte"), row.id_ente, row.ente,
                [this](const Widget &r) { menu.start(initConcorso(r.name())); });
@@ -195,7 +195,7 @@ engine::Step NewBattery::initConcorso(QString ente)
     ApreMessageBat_Concorso();
     closeDialog(window::body);
     const QStringList names = readMainDatabase<QStringList>(
-        [&ente](core::Connection &main) { return concorsiDellEnte(main, ente); });
+        [&ente](core::Connection &main) { return competitionsOfBody(main, ente); });
     for (const QString &name : names)
         addRow(QStringLiteral("GridConcorso"), name, name,
                [this](const Widget &r) { menu.start(initAnno(r.name())); });
@@ -212,18 +212,20 @@ engine::Step NewBattery::initAnno(QString name)
     ApreMessageBat_Anno();
     closeDialog(window::competition);
     // The years on the device are the names of the battery list's rows.
-    QStringList scaricati;
+    QStringList alreadyDownloaded;
     for (const Widget &row : widget(QStringLiteral("GridBatteria")).children())
-        scaricati.append(row.name());
-    const QList<core::CONCORSI> anni = readMainDatabase<QList<core::CONCORSI>>(
-        [&](core::Connection &main) { return anniDaScaricare(main, Last_Ente, name, scaricati); });
-    for (const core::CONCORSI &anno : anni)
+        alreadyDownloaded.append(row.name());
+    const QList<core::CONCORSI> years
+        = readMainDatabase<QList<core::CONCORSI>>([&](core::Connection &main) {
+              return yearsToDownload(main, Last_Ente, name, alreadyDownloaded);
+          });
+    for (const core::CONCORSI &anno : years)
         addRow(QStringLiteral("GridAnno"), anno.id, anno.anno,
                [this](const Widget &r) { menu.start(initRiepilogo(r.name())); });
     co_await engine::endOfFrame();
     relayoutRows(QStringLiteral("GridAnno"), QStringLiteral("ScrollAnno"));
 
-    if (anni.isEmpty()) {
+    if (years.isEmpty()) {
         menu.messageBox().Message1button(texts::warningTitle, texts::allYearsDownloaded, false);
         co_await engine::waitSeconds(0.6);
         BackMessageBat_Anno();
@@ -250,7 +252,7 @@ engine::Step NewBattery::initRiepilogo(QString id)
         Temp_Id_Concorso = id;
         closeDialog(window::year);
         const std::optional<QString> titolo = readMainDatabase<std::optional<QString>>(
-            [&id](core::Connection &main) { return titoloConcorso(main, id); });
+            [&id](core::Connection &main) { return competitionTitle(main, id); });
         if (titolo) {
             text.setText(*titolo);
             Last_Des_Concorso = *titolo;
@@ -277,7 +279,7 @@ void NewBattery::ScaricaConcorso()
         request.idConcorso = Temp_Id_Concorso;
         request.descrizione = Last_Des_Concorso;
     }
-    registrata = false;
+    registered = false;
     menu.start(pass->run(std::move(request)));
 }
 
@@ -298,9 +300,9 @@ void NewBattery::show(const QString &name, bool visible)
     if (name == QLatin1String("Clessidra")) {
         // While the request waits the hourglass shades the screen behind the summary, not the
         // summary itself: its download label and its guide button stay in sight and in reach.
-        if (!clessidraDepth)
-            clessidraDepth = shown.depth();
-        shown.setDepth(visible ? widget(window::summary).depth() - 1 : *clessidraDepth);
+        if (!hourglassDepth)
+            hourglassDepth = shown.depth();
+        shown.setDepth(visible ? widget(window::summary).depth() - 1 : *hourglassDepth);
     }
     shown.setActive(visible);
 }
@@ -332,7 +334,7 @@ void NewBattery::keepScreenOn(bool on)
 
 void NewBattery::showCurrentBattery(const CurrentBattery &)
 {
-    registrata = true;
+    registered = true;
     menu.leggiBatteriaCorrente();
 }
 
@@ -351,7 +353,7 @@ void NewBattery::unitsDone()
     Downloaded = true;
     // The flow goes on the same way after a failed request; the caption says how it went.
     widget(QStringLiteral("PulsanteAvanti"))
-        .setText(registrata ? texts::nextAfterDownload : texts::nextAfterFailure);
+        .setText(registered ? texts::nextAfterDownload : texts::nextAfterFailure);
     menu.hook(QStringLiteral("ResetSelezioneMateria"));
     widget(QStringLiteral("TxtNome")).setInputText(QStringLiteral("mia batteria quiz"), false);
 }

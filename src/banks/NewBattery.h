@@ -78,8 +78,8 @@ private:
     core::Config config;
     std::unique_ptr<DownloadPass> pass;
     std::unique_ptr<PersonalBattery> personal;
-    bool registrata = false; // the pass running or ended registered a battery
-    std::optional<int> clessidraDepth; // the hourglass's own depth, above every window
+    bool registered = false; // the pass running or ended registered a battery
+    std::optional<int> hourglassDepth; // the hourglass's own depth, above every window
 };
 
 } // namespace banks

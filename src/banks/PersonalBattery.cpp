@@ -24,7 +24,7 @@ constexpr int rowsInView = 5;
 QStringList registeredIds(core::Connection &main)
 {
     QStringList ids;
-    for (const core::SCARICATI &row : elencoBatterie(main))
+    for (const core::SCARICATI &row : listedBatteries(main))
         ids.append(row.id_concorso);
     return ids;
 }
@@ -92,7 +92,7 @@ void PersonalBattery::SelezionaMateria()
         menu.messageBox().Message1button(texts::informationTitle, texts::noSubjectSelected, false);
         return;
     }
-    if (selected > maxMaterie) {
+    if (selected > maxSubjects) {
         menu.messageBox().Message1button(texts::informationTitle, texts::tooManySubjects, false);
         return;
     }
@@ -128,7 +128,7 @@ void PersonalBattery::ElaboraRicercaMateria()
     core::GlobalGen &g = menu.g();
     CopiaSelezione(g.DMaterie, g.MMaterie);
     g.DMaterie.clear();
-    soloSelezionatoOff();
+    showAllSubjects();
     g.DMaterie.append(copiesMatching(g.MMaterie, widget(QStringLiteral("TxtFinder")).text()));
     InitGridInfinito();
 }
@@ -137,7 +137,7 @@ void PersonalBattery::EliminaRicerca()
 {
     // The cleared text runs the search, which shows every subject again.
     widget(QStringLiteral("TxtFinder")).setInputText(QString(), true);
-    soloSelezionatoOff();
+    showAllSubjects();
     widget(QStringLiteral("TxtFinder")).setActive(false);
     widget(QStringLiteral("ButtonFinder")).setActive(true);
     widget(QStringLiteral("SottoTitolo")).setActive(true);
@@ -221,7 +221,7 @@ void PersonalBattery::ColoraElemento(const Widget &row) const
     row.find(QStringLiteral("Sfondo")).setColor(row.child(2).toggleValue() ? on : off);
 }
 
-void PersonalBattery::soloSelezionatoOff() const
+void PersonalBattery::showAllSubjects() const
 {
     widget(QStringLiteral("ChkSoloSel")).setToggleValue(false, false);
 }

@@ -41,7 +41,7 @@ private:
     void setElementoGridInfinito(const engine::Widget &row, int index);
     void ColoraElemento(const engine::Widget &row) const;
     // ChkSoloSel off without running its handler: the list is being rebuilt already.
-    void soloSelezionatoOff() const;
+    void showAllSubjects() const;
 
     NewBattery &chain;
     QString acceptedName;

@@ -2,8 +2,8 @@
 
 namespace banks {
 
-FormRequest richiestaBatteria(const core::Config &config, const QString &idConcorso,
-                              const QString &idMateria)
+FormRequest batteryRequest(const core::Config &config, const QString &idConcorso,
+                           const QString &idMateria)
 {
     return { QUrl(config.ParolaW),
              { { QStringLiteral("password"), config.Parola },
@@ -12,10 +12,10 @@ FormRequest richiestaBatteria(const core::Config &config, const QString &idConco
              engine::RequestLimits::download() };
 }
 
-FormRequest segnalazioneBatteriaMancante(const core::Config &config, const QString &idConcorso,
-                                         const QString &idMateria)
+FormRequest missingBatteryReport(const core::Config &config, const QString &idConcorso,
+                                 const QString &idMateria)
 {
-    FormRequest report = richiestaBatteria(config, idConcorso, idMateria);
+    FormRequest report = batteryRequest(config, idConcorso, idMateria);
     report.address = core::serverAddress(config, core::messagePath);
     report.limits = engine::RequestLimits::page();
     report.fields.append({ QStringLiteral("messaggio_da_passare"),

@@ -10,7 +10,7 @@
 namespace banks {
 
 // A personal battery gathers no more subjects than this.
-inline constexpr int maxMaterie = 15;
+inline constexpr int maxSubjects = 15;
 
 // CopiaSelezione: the first master entry of each shown entry's subject takes the shown `sel`.
 void CopiaSelezione(const core::ListaMaterie &shown, const core::ListaMaterie &master);

@@ -134,12 +134,12 @@ protected:
         std::unique_ptr<core::GlobalGen> own;
         if (!core::GlobalGen::instance())
             own = std::make_unique<core::GlobalGen>();
-        return apriBatteria(id);
+        return openBatteryFile(id);
     }
     QList<core::SCARICATI> registered()
     {
         core::Connection db = mainDb();
-        return elencoBatterie(db);
+        return listedBatteries(db);
     }
     void addBattery(const QString &id, const QString &descrizione, int questions)
     {
@@ -153,7 +153,7 @@ protected:
                     i, id);
         }
         core::Connection db = mainDb();
-        registraBatteria(db, id, descrizione);
+        recordBattery(db, id, descrizione);
     }
     void addCatalogueRow(const QString &id, const QString &anno)
     {
@@ -255,7 +255,7 @@ TEST_F(BanksScene, ACompetitionIsDownloadedThroughTheWholeChain)
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].id_concorso, QStringLiteral("1011"));
     EXPECT_EQ(list[0].descrizione, titolo);
-    EXPECT_EQ(numeroDomande(QStringLiteral("1011")),
+    EXPECT_EQ(questionCount(QStringLiteral("1011")),
               content::loadQuestions(contentDir(), content::loadCatalogue(contentDir()),
                                      QStringLiteral("1011"))
                   .size());
@@ -325,7 +325,7 @@ TEST_F(BanksScene, ABatteryTheServerLacksShowsItsMessageAndIsReported)
             .out.contains(QStringLiteral("Id_Concorso=1019 Id_Materia"));
     }));
     EXPECT_TRUE(registered().isEmpty());
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1019"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1019"))));
 }
 
 TEST_F(BanksScene, AFailedRequestShowsItsErrorAndRegistersNothing)
@@ -339,7 +339,7 @@ TEST_F(BanksScene, AFailedRequestShowsItsErrorAndRegistersNothing)
     EXPECT_EQ(boxText(), QStringLiteral("Errore! Il server ha rifiutato la connessione"));
     shot("13_errore");
     EXPECT_TRUE(registered().isEmpty());
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1011"))));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QString());
 
     // the flow goes on to its next step, whose button says the download did not succeed
@@ -387,7 +387,7 @@ TEST_F(BanksScene, FullStorageShowsItsMessageAndLeavesNoFileAndNoRow)
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     shot("14_memoria_piena");
     app().advance(1);
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1011"))));
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_TRUE(rowNames(QStringLiteral("GridBatteria")).isEmpty());
     press("MessaggioOk");
@@ -407,7 +407,7 @@ TEST_F(BanksScene, AStorageThatFailsOtherwiseShowsItsOwnMessage)
     EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
     shot("14_importazione_non_riuscita");
     app().advance(1);
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1011"))));
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_TRUE(shown(QStringLiteral("ScaricaBatteria"))) << "the user can start again";
     press("MessaggioOk");
@@ -434,7 +434,7 @@ TEST_F(BanksScene, TheBarStandsAtFourTenthsEightTenthsAndOneForTwentyFiveQuestio
         return w(QStringLiteral("PulsanteAvanti")).isActive();
     }));
     EXPECT_EQ(values, (QList<double> { 0.0, 0.4, 0.8, 1.0, 0.0 }));
-    EXPECT_EQ(numeroDomande(QStringLiteral("9001")), 25);
+    EXPECT_EQ(questionCount(QStringLiteral("9001")), 25);
 }
 
 TEST_F(BanksScene, SelectionMakesABatteryCurrentAndShrinksTheExam)
@@ -484,7 +484,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     shot("17_elimina_2");
     press("MessaggioOk");
     app().advance(0.8);
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1021"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1021"))));
     EXPECT_EQ(rowNames(QStringLiteral("GridBatteria")), QStringList { "1011" });
     EXPECT_EQ(CurrentBattery::load(), (CurrentBattery { "1011", "Vigili 2022" }));
     EXPECT_EQ(w(QStringLiteral("LabelBatteriaSelezionata")).text(), QStringLiteral("Vigili 2022"));
@@ -496,7 +496,7 @@ TEST_F(BanksScene, DeletingAnotherBatteryThenTheCurrentOne)
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
     press("MessaggioAnnulla");
     app().advance(1.5);
-    EXPECT_TRUE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_TRUE(QFile::exists(batteryPath(QStringLiteral("1011"))));
 
     // the current battery: none is current afterwards
     tap(QStringLiteral("GridBatteria"), QStringLiteral("1011"), "ButtonRemove");
@@ -527,7 +527,7 @@ TEST_F(BanksScene, TheScreenCanGoWhileTheRedBoxWaits)
     app().frames(3);
     EXPECT_FALSE(shown(QStringLiteral("MessageBox")));
     EXPECT_EQ(w(QStringLiteral("ButtonAnnulla")).color(), QColor(QStringLiteral("#8a94a6")));
-    EXPECT_TRUE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_TRUE(QFile::exists(batteryPath(QStringLiteral("1011"))));
 
     // and the engine ends while the new screen's red box waits
     menu = app().engine().scenes().controller<mainmenu::MenuMain>();
@@ -543,7 +543,7 @@ TEST_F(BanksScene, FourteenBatteriesOpenTheKindDialogFifteenDoNot)
 {
     for (int i = 0; i < 14; ++i) {
         core::Connection db = mainDb();
-        registraBatteria(db, QString::number(3000 + i), QStringLiteral("Batteria %1").arg(i));
+        recordBattery(db, QString::number(3000 + i), QStringLiteral("Batteria %1").arg(i));
     }
     open();
     press("ApreBatterie");
@@ -557,7 +557,7 @@ TEST_F(BanksScene, FourteenBatteriesOpenTheKindDialogFifteenDoNot)
     app().advance(0.6);
     {
         core::Connection db = mainDb();
-        registraBatteria(db, QStringLiteral("3014"), QStringLiteral("Batteria 14"));
+        recordBattery(db, QStringLiteral("3014"), QStringLiteral("Batteria 14"));
     }
     press("ApreMessageBat_Selez");
     app().advance(0.6);
@@ -668,12 +668,12 @@ TEST_F(BanksScene, TheKindDialogOpensWithItsOwnSoundAndTheBatteryWindowGoesQuiet
     press("ApreBatterie");
     app().advance(0.6);
     app().audio().clear();
-    const auto *batterie = w(QStringLiteral("MessageBatterie")).as<engine::ui::Window>();
+    const auto *batteries = w(QStringLiteral("MessageBatterie")).as<engine::ui::Window>();
 
     // from the battery window: the window-open sound only, no closing animation
     press("ApreMessageBat_Selez");
     EXPECT_EQ(app().audio().clipsPlayed(), QList<QString> { g().SuonoApreFinestra });
-    EXPECT_NE(batterie->lastTrigger(), QStringLiteral("Chiudi"));
+    EXPECT_NE(batteries->lastTrigger(), QStringLiteral("Chiudi"));
     app().advance(0.45);
     EXPECT_TRUE(shown(QStringLiteral("MessageBatterie")));
     app().advance(0.1);
@@ -689,7 +689,7 @@ TEST_F(BanksScene, TheKindDialogOpensWithItsOwnSoundAndTheBatteryWindowGoesQuiet
                                                               : "BackMessageBat_Nome");
         app().advance(0.6);
         EXPECT_EQ(app().audio().clipsPlayed(), QList<QString> { g().SuonoApreFinestra }) << forward;
-        EXPECT_NE(batterie->lastTrigger(), QStringLiteral("Chiudi")) << forward;
+        EXPECT_NE(batteries->lastTrigger(), QStringLiteral("Chiudi")) << forward;
         EXPECT_TRUE(shown(QStringLiteral("MessageBat_Selez"))) << forward;
     }
 }

@@ -21,7 +21,7 @@ protected:
 
 TEST_F(Catalogue, BodiesOnceEachWithTheirNames)
 {
-    const auto rows = enti(db());
+    const auto rows = bodies(db());
     QStringList ids;
     for (const auto &row : rows)
         ids.append(row.id_ente);
@@ -31,9 +31,9 @@ TEST_F(Catalogue, BodiesOnceEachWithTheirNames)
 
 TEST_F(Catalogue, CompetitionsOfABodyOnceEach)
 {
-    EXPECT_EQ(concorsiDellEnte(db(), QStringLiteral("ENT01")),
+    EXPECT_EQ(competitionsOfBody(db(), QStringLiteral("ENT01")),
               (QStringList { "Vigile del fuoco", "Agente della Polizia di Stato" }));
-    EXPECT_TRUE(concorsiDellEnte(db(), QStringLiteral("nessuno")).isEmpty());
+    EXPECT_TRUE(competitionsOfBody(db(), QStringLiteral("nessuno")).isEmpty());
 }
 
 TEST_F(Catalogue, YearsLeaveOutTheDownloadedOnesInYearOrder)
@@ -42,22 +42,22 @@ TEST_F(Catalogue, YearsLeaveOutTheDownloadedOnesInYearOrder)
     addYear(QStringLiteral("9103"), QStringLiteral("2024"));
     addYear(QStringLiteral("9101"), QStringLiteral("2020"));
     addYear(QStringLiteral("9102"), QStringLiteral("2022"));
-    registraBatteria(db(), QStringLiteral("9102"), QStringLiteral("Concorso di prova 2022"));
-    const QStringList scaricati { QStringLiteral("9102"), QStringLiteral("1011") };
+    recordBattery(db(), QStringLiteral("9102"), QStringLiteral("Concorso di prova 2022"));
+    const QStringList alreadyDownloaded { QStringLiteral("9102"), QStringLiteral("1011") };
 
     // when the year list is read
-    const auto anni = anniDaScaricare(db(), QStringLiteral("ENT09"),
-                                      QStringLiteral("Concorso di prova"), scaricati);
+    const auto years = yearsToDownload(db(), QStringLiteral("ENT09"),
+                                       QStringLiteral("Concorso di prova"), alreadyDownloaded);
 
     // then the other two years are offered, oldest first
-    ASSERT_EQ(anni.size(), 2);
-    EXPECT_EQ(anni[0].id, QStringLiteral("9101"));
-    EXPECT_EQ(anni[0].anno, QStringLiteral("2020"));
-    EXPECT_EQ(anni[1].id, QStringLiteral("9103"));
-    EXPECT_EQ(anni[1].name, QStringLiteral("Concorso di prova"));
+    ASSERT_EQ(years.size(), 2);
+    EXPECT_EQ(years[0].id, QStringLiteral("9101"));
+    EXPECT_EQ(years[0].anno, QStringLiteral("2020"));
+    EXPECT_EQ(years[1].id, QStringLiteral("9103"));
+    EXPECT_EQ(years[1].name, QStringLiteral("Concorso di prova"));
 
     // and nothing is offered once every year is on the device
-    EXPECT_TRUE(anniDaScaricare(db(), QStringLiteral("ENT09"), QStringLiteral("Concorso di prova"),
+    EXPECT_TRUE(yearsToDownload(db(), QStringLiteral("ENT09"), QStringLiteral("Concorso di prova"),
                                 { "9101", "9102", "9103" })
                     .isEmpty());
 }
@@ -67,43 +67,43 @@ TEST_F(Catalogue, YearsOfTheSameNameUnderAnotherBodyAreNotMixedIn)
     addYear(QStringLiteral("9101"), QStringLiteral("2020"));
     db().execute(QStringLiteral("INSERT INTO CONCORSI (id, id_ente, name, anno) VALUES ('9201', "
                                 "'ENT08', 'Concorso di prova', '2021')"));
-    const auto anni
-        = anniDaScaricare(db(), QStringLiteral("ENT09"), QStringLiteral("Concorso di prova"), {});
-    ASSERT_EQ(anni.size(), 1);
-    EXPECT_EQ(anni[0].id, QStringLiteral("9101"));
+    const auto years
+        = yearsToDownload(db(), QStringLiteral("ENT09"), QStringLiteral("Concorso di prova"), {});
+    ASSERT_EQ(years.size(), 1);
+    EXPECT_EQ(years[0].id, QStringLiteral("9101"));
 }
 
 TEST_F(Catalogue, SummaryTitle)
 {
-    EXPECT_EQ(titoloConcorso(db(), QStringLiteral("1011")),
+    EXPECT_EQ(competitionTitle(db(), QStringLiteral("1011")),
               QStringLiteral("Concorso pubblico per Vigile del fuoco - Corpo Nazionale dei Vigili "
                              "del Fuoco 2022"));
-    EXPECT_EQ(titoloConcorso(db(), QStringLiteral("nessuno")), std::nullopt);
+    EXPECT_EQ(competitionTitle(db(), QStringLiteral("nessuno")), std::nullopt);
 }
 
 TEST_F(Catalogue, SubjectOfAPersonalBatteryComesFromACompetitionThatOffersIt)
 {
     // in the real catalogue, 1011 offers FIS for personal batteries and lists DCOST without
-    const QString fis = concorsoDellaMateria(db(), QStringLiteral("FIS"));
+    const QString fis = competitionOfSubject(db(), QStringLiteral("FIS"));
     EXPECT_FALSE(fis.isEmpty());
     const auto offered = db().query<core::IntWrapper>(
         QStringLiteral("SELECT COUNT(*) AS Count FROM materie_concorsi WHERE id_materia = 'FIS' "
                        "AND sel = 1 AND id_concorso = ?"),
         fis);
     EXPECT_EQ(offered.first().Count, 1);
-    EXPECT_EQ(concorsoDellaMateria(db(), QStringLiteral("nessuna")), QString());
+    EXPECT_EQ(competitionOfSubject(db(), QStringLiteral("nessuna")), QString());
 }
 
 TEST_F(Catalogue, FourteenBatteriesLeaveRoomForTheFifteenthOnly)
 {
-    EXPECT_EQ(numeroBatterie(db()), 0);
+    EXPECT_EQ(batteryCount(db()), 0);
     for (int i = 0; i < 14; ++i)
-        registraBatteria(db(), QString::number(2000 + i), QStringLiteral("Batteria %1").arg(i));
-    EXPECT_EQ(numeroBatterie(db()), 14);
-    EXPECT_TRUE(puoAggiungereBatteria(numeroBatterie(db())));
-    registraBatteria(db(), QStringLiteral("2014"), QStringLiteral("Batteria 14"));
-    EXPECT_EQ(numeroBatterie(db()), 15);
-    EXPECT_FALSE(puoAggiungereBatteria(numeroBatterie(db())));
+        recordBattery(db(), QString::number(2000 + i), QStringLiteral("Batteria %1").arg(i));
+    EXPECT_EQ(batteryCount(db()), 14);
+    EXPECT_TRUE(canAddBattery(batteryCount(db())));
+    recordBattery(db(), QStringLiteral("2014"), QStringLiteral("Batteria 14"));
+    EXPECT_EQ(batteryCount(db()), 15);
+    EXPECT_FALSE(canAddBattery(batteryCount(db())));
 }
 
 } // namespace

@@ -62,12 +62,12 @@ TEST_F(Download, ACompetitionYearArrivesWhole)
     // when the year is requested, read and imported
     QString error;
     const QByteArray bytes
-        = post(richiestaBatteria(config, QStringLiteral("1011"), QString()), &error);
+        = post(batteryRequest(config, QStringLiteral("1011"), QString()), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     const DownloadBody body = readBody(bytes, QStringLiteral("1011"));
     ASSERT_EQ(bodyOutcome(error, body.count), BodyOutcome::ToImport);
     EXPECT_EQ(body.count, expected.size());
-    std::optional<core::Connection> file = apriBatteria(QStringLiteral("1011"));
+    std::optional<core::Connection> file = openBatteryFile(QStringLiteral("1011"));
     ASSERT_TRUE(file);
     BatteryImport import(std::move(*file), body.records, body.count, config.ParolaQ);
     int frames = 0;
@@ -85,7 +85,7 @@ TEST_F(Download, ACompetitionYearArrivesWhole)
     EXPECT_EQ(core::EncryptDecrypt(rows[0].risposta1, config.ParolaQ), expected[0].risposte[0]);
     EXPECT_EQ(rows[0].risposta2, expected[0].risposte[1]);
     EXPECT_EQ(core::EncryptDecrypt(rows[0].risposta3, config.ParolaQ), expected[0].risposte[2]);
-    EXPECT_EQ(numeroDomande(QStringLiteral("1011")), expected.size());
+    EXPECT_EQ(questionCount(QStringLiteral("1011")), expected.size());
 }
 
 TEST_F(Download, ABatteryTheServerLacksIsReported)
@@ -93,14 +93,13 @@ TEST_F(Download, ABatteryTheServerLacksIsReported)
     // when a competition the server does not hold is requested
     QString error;
     const QByteArray bytes
-        = post(richiestaBatteria(config, QStringLiteral("9999"), QStringLiteral("STO")), &error);
+        = post(batteryRequest(config, QStringLiteral("9999"), QStringLiteral("STO")), &error);
     const DownloadBody body = readBody(bytes, QStringLiteral("9999"));
 
     // then its count is 0, and the report sent for it is stored on the server
     ASSERT_EQ(bodyOutcome(error, body.count), BodyOutcome::NotFound);
     EXPECT_EQ(
-        post(segnalazioneBatteriaMancante(config, QStringLiteral("9999"), QStringLiteral("STO")),
-             &error),
+        post(missingBatteryReport(config, QStringLiteral("9999"), QStringLiteral("STO")), &error),
         "OK")
         << error.toStdString();
     const auto listed = fixture::admin(serverData.path(), { QStringLiteral("reports") });
@@ -116,7 +115,7 @@ TEST_F(Download, AWrongPasswordLooksLikeAMissingBattery)
     config.Parola = QStringLiteral("sbagliata");
     QString error;
     const QByteArray bytes
-        = post(richiestaBatteria(config, QStringLiteral("1011"), QString()), &error);
+        = post(batteryRequest(config, QStringLiteral("1011"), QString()), &error);
     EXPECT_EQ(bodyOutcome(error, readBody(bytes, QStringLiteral("1011")).count),
               BodyOutcome::NotFound);
 }

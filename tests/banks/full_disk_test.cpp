@@ -40,8 +40,8 @@ protected:
         config.Parola = QString::fromUtf8(fixture::password());
         // The preference files exist before the disk fills, as on any device in use.
         ASSERT_TRUE((CurrentBattery { "1011", "Vigili 2022" }.save()));
-        registraBatteria(db(), QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
-        ASSERT_TRUE(apriBatteria(QStringLiteral("1011")));
+        recordBattery(db(), QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
+        ASSERT_TRUE(openBatteryFile(QStringLiteral("1011")));
     }
 
     // What one download left, with `free` bytes of room when it started.
@@ -62,14 +62,14 @@ protected:
         runPass(scheduler, pass);
         volume.release();
 
-        Outcome o { screen.warnings, screen.bars, batteriaElencata(db(), id) };
+        Outcome o { screen.warnings, screen.bars, isListed(db(), id) };
         if (o.listed)
-            o.rows = numeroDomande(id).value_or(-1);
+            o.rows = questionCount(id).value_or(-1);
         o.files = QDir(volume.path()).entryList({ QStringLiteral("basedati_9001*") }, QDir::Files);
         o.current = CurrentBattery::load();
         // back to the device as it was, for the next amount of room
         if (o.listed)
-            eliminaBatteria(db(), id, o.current);
+            deleteBattery(db(), id, o.current);
         (CurrentBattery { "1011", "Vigili 2022" }).save();
         return o;
     }
@@ -142,8 +142,8 @@ TEST_F(FullDisk, EveryStepThatMeetsAFullDiskShowsTheMessageAndLeavesNothing)
         EXPECT_GT(seen.value(where), 0) << "no full disk at step " << int(where);
     EXPECT_GT(seen.value(Nowhere), 0);
     // and the battery that was on the device before is whole
-    EXPECT_TRUE(batteriaElencata(db(), QStringLiteral("1011")));
-    auto other = apriBatteria(QStringLiteral("1011"));
+    EXPECT_TRUE(isListed(db(), QStringLiteral("1011")));
+    auto other = openBatteryFile(QStringLiteral("1011"));
     ASSERT_TRUE(other);
     EXPECT_EQ(other
                   ->query<core::IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM "
@@ -196,8 +196,8 @@ TEST_F(FullDisk, TheRegistrationAndThePreferencesMeetingAFullDiskLeaveNothing)
                                .arg(QLatin1String(c.trigger)));
         if (c.preferencesFail) {
             // the journal, kept, grows to what a registration needs
-            registraBatteria(db(), QStringLiteral("9002"), QStringLiteral("x"));
-            rimuoviRegistrazione(db(), QStringLiteral("9002"));
+            recordBattery(db(), QStringLiteral("9002"), QStringLiteral("x"));
+            removeRecord(db(), QStringLiteral("9002"));
         }
         LogCapture log;
 

@@ -70,21 +70,21 @@ TEST_F(HostileNames, BatteriesOfHostileNamesLiveAndDieInsideTheDataFolder)
     // when a battery of each name is made, filled and listed
     QStringList files;
     for (const QString &id : hostileIds) {
-        std::optional<core::Connection> battery = apriBatteria(id);
+        std::optional<core::Connection> battery = openBatteryFile(id);
         ASSERT_TRUE(battery) << id.toStdString();
         battery->execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, "
                                         "risposta2, risposta3, corretta, idconcorso) VALUES (1, "
                                         "'M', ?, 'a', 'b', 'c', 1, ?)"),
                          id, id);
-        registraBatteria(db(), id, id);
+        recordBattery(db(), id, id);
         files.append(core::NomeDB(id));
     }
 
     // then each is one file of the data folder, its own, and nothing else was made
     EXPECT_EQ(everything(), inData(files));
     for (const QString &id : hostileIds) {
-        EXPECT_EQ(numeroDomande(id), 1) << id.toStdString();
-        EXPECT_EQ(apriBatteria(id)
+        EXPECT_EQ(questionCount(id), 1) << id.toStdString();
+        EXPECT_EQ(openBatteryFile(id)
                       ->query<core::RISPOSTE>(QStringLiteral("SELECT * FROM RISPOSTE"))
                       .first()
                       .testo,
@@ -96,9 +96,9 @@ TEST_F(HostileNames, BatteriesOfHostileNamesLiveAndDieInsideTheDataFolder)
 
     // and deleting them leaves the data folder as it was
     for (const QString &id : hostileIds)
-        eliminaBatteria(db(), id, {});
+        deleteBattery(db(), id, {});
     EXPECT_EQ(everything(), inData({}));
-    EXPECT_TRUE(elencoBatterie(db()).isEmpty());
+    EXPECT_TRUE(listedBatteries(db()).isEmpty());
 }
 
 TEST_F(HostileNames, HostilePictureReferencesAreStoredAsTextAndMakeNoFile)
@@ -119,7 +119,7 @@ TEST_F(HostileNames, HostilePictureReferencesAreStoredAsTextAndMakeNoFile)
         questions[i].immagine = references[i];
     const int count = int(questions.size());
 
-    BatteryImport import(*apriBatteria(QStringLiteral("1011")),
+    BatteryImport import(*openBatteryFile(QStringLiteral("1011")),
                          wire::splitRecords(corpo(questions, count)), count, QStringLiteral("k"));
     while (import.step() == BatteryImport::State::Running) { }
 

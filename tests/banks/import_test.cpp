@@ -32,7 +32,7 @@ class Import : public BanksFixture {
 protected:
     core::Connection batteryFile(const QString &id = QStringLiteral("1011"))
     {
-        std::optional<core::Connection> file = apriBatteria(id);
+        std::optional<core::Connection> file = openBatteryFile(id);
         EXPECT_TRUE(file);
         return std::move(*file);
     }
@@ -186,7 +186,7 @@ TEST_F(Import, EveryQuestionIsStoredWithAnswersOneAndThreeScrambled)
                   .first()
                   .journal_mode,
               QStringLiteral("delete"));
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011")) + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1011")) + QStringLiteral("-wal")));
 }
 
 TEST_F(Import, BarMovesEveryTenRecordsAndReachesOne)
@@ -316,7 +316,7 @@ TEST_F(Import, AFileLockedElsewhereEndsTheImportWithoutCallingItFull)
 {
     // given another connection reading the battery file, holding its lock
     core::Connection file = batteryFile();
-    core::Connection reader = core::Connection::open(fileBatteria(QStringLiteral("1011")));
+    core::Connection reader = core::Connection::open(batteryPath(QStringLiteral("1011")));
     reader.executeScript(QStringLiteral("BEGIN; SELECT COUNT(*) FROM RISPOSTE;"));
     LogCapture log;
 

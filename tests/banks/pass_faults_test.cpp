@@ -61,9 +61,9 @@ protected:
         owner.start(pass.run({ id, QStringLiteral("Sintetico"), false, {}, {} }));
         runPass(scheduler, pass);
         Outcome o { screen.warnings, screen.messages, screen.shown.value("DownloadProgressBar"),
-                    batteriaElencata(db(), id) };
+                    isListed(db(), id) };
         if (o.listed)
-            o.rows = numeroDomande(id).value_or(-1);
+            o.rows = questionCount(id).value_or(-1);
         o.files = QDir(dataDir.path())
                       .entryList({ QStringLiteral("basedati_9001*") },
                                  QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
@@ -126,7 +126,7 @@ TEST_F(PassFaults, OnlyAFullStorageIsCalledFullStorage)
 
 TEST_F(PassFaults, ABatteryFileOnTheDeviceIsUsedMadeAgainOrLeftAlone)
 {
-    const QString path = fileBatteria(id);
+    const QString path = batteryPath(id);
     const QByteArray notADatabase = QByteArray("questo non è un database. ").repeated(200);
     const struct {
         const char *what;
@@ -153,7 +153,7 @@ TEST_F(PassFaults, ABatteryFileOnTheDeviceIsUsedMadeAgainOrLeftAlone)
     };
     for (const auto &c : cases) {
         // given the battery listed, its file as the case has it
-        registraBatteria(db(), id, QStringLiteral("Sintetico"));
+        recordBattery(db(), id, QStringLiteral("Sintetico"));
         c.make();
 
         const Outcome o = download();
@@ -174,7 +174,7 @@ TEST_F(PassFaults, ABatteryFileOnTheDeviceIsUsedMadeAgainOrLeftAlone)
             }
         }
         // back to no battery for the next case
-        eliminaBatteria(db(), id, CurrentBattery::load());
+        deleteBattery(db(), id, CurrentBattery::load());
         QDir(path).removeRecursively();
     }
 }

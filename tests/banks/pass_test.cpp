@@ -54,10 +54,10 @@ protected:
     {
         return { id, descrizione, false, {}, {} };
     }
-    QList<core::SCARICATI> registered() { return elencoBatterie(db()); }
+    QList<core::SCARICATI> registered() { return listedBatteries(db()); }
     int stored(const QString &id)
     {
-        auto file = apriBatteria(id);
+        auto file = openBatteryFile(id);
         return file
             ->query<core::IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM RISPOSTE"))
             .first()
@@ -87,13 +87,13 @@ TEST_F(Pass, ACompetitionYearIsImportedRegisteredAndMadeCurrent)
 
     // then every question is in its file, answers 1 and 3 scrambled
     ASSERT_EQ(stored(QStringLiteral("1011")), expected.size());
-    auto file = apriBatteria(QStringLiteral("1011"));
+    auto file = openBatteryFile(QStringLiteral("1011"));
     const auto first = file->query<core::RISPOSTE>(
         QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), expected.first().id);
     EXPECT_EQ(core::EncryptDecrypt(first.first().risposta1, config.ParolaQ),
               expected.first().risposte[0]);
     // and its write-ahead log, folded back on a worker, is gone: the file is whole on its own
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011")) + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1011")) + QStringLiteral("-wal")));
     EXPECT_EQ(file->query<core::IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM "
                                                            "pragma_journal_mode WHERE "
                                                            "journal_mode = 'delete'"))
@@ -127,7 +127,7 @@ TEST_F(Pass, ACompetitionYearIsImportedRegisteredAndMadeCurrent)
 TEST_F(Pass, ANewDownloadOfAnIdStartsFromAFreshFile)
 {
     // given the file an import cut short left for 1011: unlisted, with a question of its own
-    apriBatteria(QStringLiteral("1011"))
+    openBatteryFile(QStringLiteral("1011"))
         ->execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, "
                                  "risposta2, risposta3, corretta, idconcorso, indice) VALUES "
                                  "(999999, 'X', 'avanzo', 'a', 'b', 'c', 1, '1011', -2)"));
@@ -140,7 +140,7 @@ TEST_F(Pass, ANewDownloadOfAnIdStartsFromAFreshFile)
     // then the battery holds exactly what the server sent
     EXPECT_EQ(stored(QStringLiteral("1011")), expected.size());
     EXPECT_TRUE(
-        apriBatteria(QStringLiteral("1011"))
+        openBatteryFile(QStringLiteral("1011"))
             ->query<core::RISPOSTE>(QStringLiteral("SELECT * FROM RISPOSTE WHERE _id = ?"), 999999)
             .isEmpty());
     EXPECT_EQ(registered().size(), 1);
@@ -168,7 +168,7 @@ TEST_F(Pass, ABatteryTheServerLacksIsReportedAndLeavesNothing)
     EXPECT_FALSE(pass.downloaded());
     EXPECT_FALSE(screen.shown.value("PulsanteAvanti"));
     EXPECT_TRUE(registered().isEmpty());
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("9999"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("9999"))));
     const auto listed = fixture::admin(serverData.path(), { QStringLiteral("reports") });
     EXPECT_TRUE(listed.out.contains(QStringLiteral(
         "ATTENZIONE!!! Sistema Android -  Database non trovato: Id_Concorso=9999 Id_Materia")))
@@ -193,7 +193,7 @@ TEST_F(Pass, AFailedRequestIsRetriedOnceAndRegistersNothing)
         failures += line.startsWith(QStringLiteral("ERRORE WWWForm: ")) ? 1 : 0;
     EXPECT_EQ(failures, 1) << "the first failure is logged, then the retry is sent";
     EXPECT_TRUE(registered().isEmpty());
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1011"))));
     EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
     EXPECT_FALSE(pass.inDownload());
 }
@@ -221,7 +221,7 @@ TEST_F(Pass, FullStorageDropsThePersonalBatteryWithTheSubjectsAlreadyRegistered)
     download({ {}, {}, true, QStringLiteral("mia"), { first } });
     ASSERT_EQ(registered().size(), 1);
     ASSERT_EQ(CurrentBattery::load().id, id);
-    const int pages = apriBatteria(id)
+    const int pages = openBatteryFile(id)
                           ->query<core::IntWrapper>(QStringLiteral("SELECT page_count AS Count "
                                                                    "FROM pragma_page_count()"))
                           .first()
@@ -241,7 +241,7 @@ TEST_F(Pass, FullStorageDropsThePersonalBatteryWithTheSubjectsAlreadyRegistered)
     EXPECT_EQ(screen.warnings, QStringList { texts::storageFull });
     EXPECT_EQ(screen.lastType, QStringLiteral("liberareS2"));
     EXPECT_FALSE(screen.shown["DownloadProgressBar"]);
-    EXPECT_FALSE(QFile::exists(fileBatteria(id)));
+    EXPECT_FALSE(QFile::exists(batteryPath(id)));
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_TRUE(
         db().query<core::SCARICATI_MATERIE>(QStringLiteral("SELECT * FROM SCARICATI_MATERIE"))
@@ -260,7 +260,7 @@ TEST_F(Pass, FullStorageOfACompetitionLeavesNoFileAndNoRow)
     sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(limitPages));
 
     EXPECT_EQ(screen.warnings, QStringList { texts::storageFull });
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1011"))));
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
 }
@@ -284,7 +284,7 @@ TEST_F(Pass, SubjectsOfAPersonalBatteryGoIntoOneFile)
     EXPECT_EQ(materie[0].name, state->MMaterie[0]->name);
     EXPECT_EQ(materie[1].name, state->MMaterie[2]->name);
     EXPECT_FALSE(materie[0].id_concorsoReale.isEmpty());
-    auto file = apriBatteria(list[0].id_concorso);
+    auto file = openBatteryFile(list[0].id_concorso);
     const auto subjects = file->query<core::IntWrapper>(
         QStringLiteral("SELECT COUNT(DISTINCT idmateria) AS Count FROM RISPOSTE"));
     EXPECT_EQ(subjects.first().Count, 2);

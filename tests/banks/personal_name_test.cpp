@@ -83,20 +83,20 @@ TEST_F(PersonalNames, EveryAcceptedNameMakesItsFileAndJournalInTheDataFolder)
         if (c.refusal)
             continue;
         const QString id = QStringLiteral("pers_") + personalName(c.typed);
-        const QFileInfo file(fileBatteria(id));
+        const QFileInfo file(batteryPath(id));
         EXPECT_EQ(file.absoluteDir(), data) << id.toStdString();
         EXPECT_LT(file.fileName().toUtf8().size() + QByteArray("-journal").size(), 255)
             << id.toStdString();
         // a write needs the journal's file beside the battery's: it fails on a name too long
-        std::optional<core::Connection> battery = apriBatteria(id);
+        std::optional<core::Connection> battery = openBatteryFile(id);
         ASSERT_TRUE(battery) << id.toStdString();
         battery->execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, "
                                         "risposta2, risposta3, corretta, idconcorso) VALUES (1, "
                                         "'M', ?, 'a', 'b', 'c', 1, ?)"),
                          id, id);
-        EXPECT_EQ(numeroDomande(id), 1) << id.toStdString();
+        EXPECT_EQ(questionCount(id), 1) << id.toStdString();
         battery->close();
-        EXPECT_TRUE(eliminaFileBatteria(id));
+        EXPECT_TRUE(deleteBatteryFile(id));
     }
     EXPECT_EQ(data.entryList(QDir::Files), before);
 }

@@ -324,7 +324,7 @@ TEST_F(PersonalScene, TheNameDialogRefusesShortUsedAndHostileNames)
 {
     {
         core::Connection db = mainDb();
-        registraBatteria(db, QStringLiteral("pers_Ripasso"), QStringLiteral("Ripasso"));
+        recordBattery(db, QStringLiteral("pers_Ripasso"), QStringLiteral("Ripasso"));
     }
     openMain();
     toNameDialog();
@@ -442,7 +442,7 @@ TEST_F(PersonalDownload, ThreeSubjectsWhoseSecondFailsMakeOneBatteryOfTwo)
     shot(QStringLiteral("scaricata"));
     // and one battery of two subjects is registered, its questions in one file
     core::Connection db = mainDb();
-    const QList<core::SCARICATI> batteries = elencoBatterie(db);
+    const QList<core::SCARICATI> batteries = listedBatteries(db);
     ASSERT_EQ(batteries.size(), 1);
     EXPECT_EQ(batteries[0].id_concorso, QStringLiteral("pers_Ripasso estivo"));
     EXPECT_EQ(batteries[0].descrizione, QStringLiteral("Ripasso estivo"));
@@ -454,7 +454,7 @@ TEST_F(PersonalDownload, ThreeSubjectsWhoseSecondFailsMakeOneBatteryOfTwo)
     EXPECT_EQ(subjects,
               (QStringList { QStringLiteral("CHIM/1011/Chimica"),
                              QStringLiteral("GEO/1021/Geografia") }));
-    std::optional<core::Connection> file = apriBatteria(batteries[0].id_concorso);
+    std::optional<core::Connection> file = openBatteryFile(batteries[0].id_concorso);
     ASSERT_TRUE(file);
     QStringList inFile;
     for (const auto &row : file->query<core::RISPOSTE>(

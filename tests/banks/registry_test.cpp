@@ -17,7 +17,7 @@ protected:
     void battery(const QString &id, const QString &descrizione, int n = 3)
     {
         {
-            std::optional<core::Connection> file = apriBatteria(id);
+            std::optional<core::Connection> file = openBatteryFile(id);
             ASSERT_TRUE(file);
             for (int i = 1; i <= n; ++i)
                 file->execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, "
@@ -26,7 +26,7 @@ protected:
                                              "'c', 1, ?)"),
                               i, id);
         }
-        registraBatteria(db(), id, descrizione);
+        recordBattery(db(), id, descrizione);
     }
     int rows(const QString &table, const QString &id)
     {
@@ -45,20 +45,20 @@ TEST_F(Registry, ListIsOrderedByDescriptionInBinaryTextOrder)
     battery(QStringLiteral("1012"), QStringLiteral("alfa"));
     battery(QStringLiteral("pers_mia"), QStringLiteral("Beta"));
     QStringList order;
-    for (const auto &row : elencoBatterie(db()))
+    for (const auto &row : listedBatteries(db()))
         order.append(row.descrizione);
     EXPECT_EQ(order, (QStringList { "Beta", "Zeta", "alfa" }));
 }
 
 TEST_F(Registry, RegisteringAgainReplacesTheDescription)
 {
-    registraBatteria(db(), QStringLiteral("pers_mia"), QStringLiteral("prima"));
-    registraBatteria(db(), QStringLiteral("pers_mia"), QStringLiteral("dopo"));
-    registraMateria(db(), QStringLiteral("pers_mia"), QStringLiteral("STO"), QStringLiteral("1011"),
-                    QStringLiteral("Storia"));
-    registraMateria(db(), QStringLiteral("pers_mia"), QStringLiteral("STO"), QStringLiteral("1012"),
-                    QStringLiteral("Storia"));
-    const auto list = elencoBatterie(db());
+    recordBattery(db(), QStringLiteral("pers_mia"), QStringLiteral("prima"));
+    recordBattery(db(), QStringLiteral("pers_mia"), QStringLiteral("dopo"));
+    recordSubject(db(), QStringLiteral("pers_mia"), QStringLiteral("STO"), QStringLiteral("1011"),
+                  QStringLiteral("Storia"));
+    recordSubject(db(), QStringLiteral("pers_mia"), QStringLiteral("STO"), QStringLiteral("1012"),
+                  QStringLiteral("Storia"));
+    const auto list = listedBatteries(db());
     ASSERT_EQ(list.size(), 1);
     EXPECT_EQ(list[0].descrizione, QStringLiteral("dopo"));
     const auto materie
@@ -79,29 +79,29 @@ TEST_F(Registry, DeletingTheCurrentBatteryLeavesNone)
 {
     // given a personal battery with two subjects, current, and another battery
     battery(QStringLiteral("pers_mia"), QStringLiteral("mia"));
-    registraMateria(db(), QStringLiteral("pers_mia"), QStringLiteral("STO"), QStringLiteral("1011"),
-                    QStringLiteral("Storia"));
-    registraMateria(db(), QStringLiteral("pers_mia"), QStringLiteral("GEO"), QStringLiteral("1012"),
-                    QStringLiteral("Geografia"));
+    recordSubject(db(), QStringLiteral("pers_mia"), QStringLiteral("STO"), QStringLiteral("1011"),
+                  QStringLiteral("Storia"));
+    recordSubject(db(), QStringLiteral("pers_mia"), QStringLiteral("GEO"), QStringLiteral("1012"),
+                  QStringLiteral("Geografia"));
     battery(QStringLiteral("1011"), QStringLiteral("Vigili 2022"));
     const CurrentBattery battery { "pers_mia", "mia" };
     battery.save();
     for (const char *side : { "-journal", "-wal", "-shm" })
-        QFile(fileBatteria(QStringLiteral("pers_mia")) + side).open(QIODevice::WriteOnly);
+        QFile(batteryPath(QStringLiteral("pers_mia")) + side).open(QIODevice::WriteOnly);
 
     // when it is deleted
-    const CurrentBattery dopo = eliminaBatteria(db(), QStringLiteral("pers_mia"), battery);
+    const CurrentBattery dopo = deleteBattery(db(), QStringLiteral("pers_mia"), battery);
 
     // then its file, journal, log, log index and rows are gone, there is no current battery,
     // the other stays
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("pers_mia"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("pers_mia"))));
     for (const char *side : { "-journal", "-wal", "-shm" })
-        EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("pers_mia")) + side)) << side;
+        EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("pers_mia")) + side)) << side;
     EXPECT_EQ(rows(QStringLiteral("SCARICATI"), QStringLiteral("pers_mia")), 0);
     EXPECT_EQ(rows(QStringLiteral("SCARICATI_MATERIE"), QStringLiteral("pers_mia")), 0);
     EXPECT_EQ(dopo, CurrentBattery {});
     EXPECT_EQ(CurrentBattery::load(), CurrentBattery {});
-    EXPECT_TRUE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_TRUE(QFile::exists(batteryPath(QStringLiteral("1011"))));
     EXPECT_EQ(rows(QStringLiteral("SCARICATI"), QStringLiteral("1011")), 1);
 }
 
@@ -112,18 +112,18 @@ TEST_F(Registry, DeletingAnotherBatteryKeepsTheCurrentOne)
     const CurrentBattery battery { "1011", "Vigili 2022" };
     battery.save();
 
-    EXPECT_EQ(eliminaBatteria(db(), QStringLiteral("1012"), battery), battery);
+    EXPECT_EQ(deleteBattery(db(), QStringLiteral("1012"), battery), battery);
     EXPECT_EQ(CurrentBattery::load(), battery);
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1012"))));
-    EXPECT_EQ(elencoBatterie(db()).size(), 1);
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1012"))));
+    EXPECT_EQ(listedBatteries(db()).size(), 1);
 }
 
 TEST_F(Registry, ABatteryWhoseFileIsMissingIsDeletedAllTheSame)
 {
-    registraBatteria(db(), QStringLiteral("1021"), QStringLiteral("senza file"));
-    eliminaBatteria(db(), QStringLiteral("1021"), {});
-    EXPECT_TRUE(elencoBatterie(db()).isEmpty());
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1021"))));
+    recordBattery(db(), QStringLiteral("1021"), QStringLiteral("senza file"));
+    deleteBattery(db(), QStringLiteral("1021"), {});
+    EXPECT_TRUE(listedBatteries(db()).isEmpty());
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("1021"))));
 }
 
 TEST_F(Registry, ExamSizeShrinksToASmallerBattery)
@@ -149,7 +149,7 @@ TEST_F(Registry, ExamSizeShrinksToASmallerBattery)
         EXPECT_EQ(state->NrDomandeQuiz, c.nrDomande) << c.id;
         EXPECT_EQ(Preferenze::getInt(DomandeQuiz), c.nrDomande) << c.id;
     }
-    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("mancante"))));
+    EXPECT_FALSE(QFile::exists(batteryPath(QStringLiteral("mancante"))));
 }
 
 } // namespace

@@ -18,7 +18,7 @@ core::Config config()
 
 TEST(Requests, DownloadFormCarriesPasswordCompetitionAndSubjectInOrder)
 {
-    const FormRequest r = richiestaBatteria(config(), QStringLiteral("1011"), QString());
+    const FormRequest r = batteryRequest(config(), QStringLiteral("1011"), QString());
     EXPECT_EQ(r.address, QUrl(config().ParolaW));
     const wire::FormFields expected { { "password", "segreta+&=" },
                                       { "concorso", "1011" },
@@ -29,7 +29,7 @@ TEST(Requests, DownloadFormCarriesPasswordCompetitionAndSubjectInOrder)
 TEST(Requests, MissingBatteryReportAddsTheMessageToTheDownloadForm)
 {
     const FormRequest r
-        = segnalazioneBatteriaMancante(config(), QStringLiteral("1011"), QStringLiteral("STO"));
+        = missingBatteryReport(config(), QStringLiteral("1011"), QStringLiteral("STO"));
     EXPECT_EQ(r.address,
               QUrl("https://esempio.it:8443/APP_BORAVIA/invio-messaggio-boravia-zelto741.php"));
     const wire::FormFields expected {

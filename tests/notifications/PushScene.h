@@ -135,7 +135,7 @@ protected:
         if (!core::GlobalGen::instance())
             own = std::make_unique<core::GlobalGen>();
         {
-            auto file = banks::apriBatteria(id);
+            auto file = banks::openBatteryFile(id);
             ASSERT_TRUE(file);
             file->execute(QStringLiteral("INSERT INTO RISPOSTE (_id, idmateria, testo, risposta1, "
                                          "risposta2, risposta3, corretta, idconcorso) VALUES (1, "
@@ -144,7 +144,7 @@ protected:
         }
         core::Basedati main(core::NomeDB(QString()));
         ASSERT_TRUE(main.con);
-        banks::registraBatteria(*main.con, id, descrizione);
+        banks::recordBattery(*main.con, id, descrizione);
     }
     // Taps the deletion button of a battery's row in the battery window.
     bool removeButton(const QString &id)
@@ -157,7 +157,7 @@ protected:
     QList<core::SCARICATI> listed()
     {
         core::Basedati main(core::NomeDB(QString()));
-        return main.con ? banks::elencoBatterie(*main.con) : QList<core::SCARICATI>();
+        return main.con ? banks::listedBatteries(*main.con) : QList<core::SCARICATI>();
     }
 
     QTemporaryDir serverData;

@@ -72,7 +72,7 @@ protected:
     void provision()
     {
         const core::Config &config = core::Config::current();
-        const banks::FormRequest request = banks::richiestaBatteria(config, battery, QString());
+        const banks::FormRequest request = banks::batteryRequest(config, battery, QString());
         httplib::Client client(request.address.host().toStdString(), request.address.port());
         const auto reply = client.Post(request.address.path().toStdString(),
                                        wire::encodeForm(request.fields).toStdString(),
@@ -80,14 +80,14 @@ protected:
         ASSERT_TRUE(reply && reply->status == 200);
         const banks::DownloadBody body
             = banks::readBody(QByteArray::fromStdString(reply->body), battery);
-        std::optional<core::Connection> file = banks::apriBatteria(battery);
+        std::optional<core::Connection> file = banks::openBatteryFile(battery);
         ASSERT_TRUE(file);
         banks::BatteryImport import(std::move(*file), body.records, body.count, config.ParolaQ);
         while (import.step() == banks::BatteryImport::State::Running) { }
         import.battery().close();
         core::Basedati main(core::NomeDB(QString()));
         ASSERT_TRUE(main.con);
-        banks::registraBatteria(*main.con, battery, QStringLiteral("Vigile del fuoco 2022"));
+        banks::recordBattery(*main.con, battery, QStringLiteral("Vigile del fuoco 2022"));
         const banks::CurrentBattery current { battery, QStringLiteral("Vigile del fuoco 2022") };
         current.save();
         core::Preferenze::setInt(core::Pref::DomandeQuiz, questions);

@@ -61,7 +61,7 @@ protected:
     void download()
     {
         const core::Config &config = core::Config::current();
-        const banks::FormRequest request = banks::richiestaBatteria(config, battery, QString());
+        const banks::FormRequest request = banks::batteryRequest(config, battery, QString());
         httplib::Client client(request.address.host().toStdString(), request.address.port());
         const auto reply = client.Post(request.address.path().toStdString(),
                                        wire::encodeForm(request.fields).toStdString(),
@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(reply && reply->status == 200);
         const banks::DownloadBody body
             = banks::readBody(QByteArray::fromStdString(reply->body), battery);
-        std::optional<core::Connection> file = banks::apriBatteria(battery);
+        std::optional<core::Connection> file = banks::openBatteryFile(battery);
         ASSERT_TRUE(file);
         banks::BatteryImport import(std::move(*file), body.records, body.count, config.ParolaQ);
         while (import.step() == banks::BatteryImport::State::Running) { }
