@@ -127,6 +127,18 @@ void Node::runAction()
         qCWarning(lcUi).noquote() << "No controller for the action" << actionName;
 }
 
+void Node::setFraction(qreal &stored, qreal value, bool notify, const std::function<void()> &moved)
+{
+    const qreal limited = qIsNaN(value) ? 0.0 : qBound(0.0, value, 1.0);
+    if (stored == limited)
+        return;
+    stored = limited;
+    restyle();
+    moved();
+    if (notify)
+        notifyChange();
+}
+
 void Node::notifyChange()
 {
     Q_EMIT changed();

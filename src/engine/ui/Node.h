@@ -67,6 +67,9 @@ protected:
     virtual bool clickable() const { return true; }
     void updateInteraction();
     void notifyChange();
+    // Stores a fraction (0 to 1; NaN counts as 0). When it moves: restyles, emits the widget's
+    // own signal through `moved`, then notifyChange() if asked. Bars and sliders share it.
+    void setFraction(qreal &stored, qreal value, bool notify, const std::function<void()> &moved);
     // Builds the parts the widget draws with, once it belongs to a QML engine.
     virtual void buildParts() { }
     // Brings the parts up to the widget's state; runs before the next frame after restyle().

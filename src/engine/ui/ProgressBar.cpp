@@ -11,14 +11,7 @@ ProgressBar::ProgressBar(QQuickItem *parent)
 
 void ProgressBar::set(qreal value, bool notify)
 {
-    const qreal limited = qIsNaN(value) ? 0.0 : qBound(0.0, value, 1.0);
-    if (amount == limited)
-        return;
-    amount = limited;
-    restyle();
-    Q_EMIT valueChanged();
-    if (notify)
-        notifyChange();
+    setFraction(amount, value, notify, [this] { Q_EMIT valueChanged(); });
 }
 
 void ProgressBar::setColor(const QColor &color)

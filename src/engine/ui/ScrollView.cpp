@@ -202,14 +202,7 @@ ScrollBar::ScrollBar(QQuickItem *parent)
 
 void ScrollBar::set(qreal value, bool notify)
 {
-    const qreal limited = qIsNaN(value) ? 0.0 : qBound(0.0, value, 1.0);
-    if (amount == limited)
-        return;
-    amount = limited;
-    restyle();
-    Q_EMIT valueChanged();
-    if (notify)
-        notifyChange();
+    setFraction(amount, value, notify, [this] { Q_EMIT valueChanged(); });
 }
 
 void ScrollBar::setBarSize(qreal size)
