@@ -2,6 +2,7 @@
 // real server on loopback (real content) and real files.
 #include "AppScene.h"
 #include "FaultyVfs.h"
+#include "Loopback.h"
 #include "ScriptedServer.h"
 #include "ServerProcess.h"
 #include "Synthetic.h"
@@ -37,15 +38,7 @@ protected:
     // The probe and the reports at `probe`, the downloads at `download`.
     void pointAt(int probe, int download)
     {
-        core::Config config = core::Config::current();
-        config.ServerHost = QStringLiteral("127.0.0.1:%1").arg(probe);
-        config.ParolaW
-            = QStringLiteral("http://127.0.0.1:%1/APP_BORAVIA/scarica-batteria-boravia.php")
-                  .arg(download);
-        config.ProbeUrl = QStringLiteral("http://127.0.0.1:%1/probe.html").arg(probe);
-        config.ProbeMarker = QStringLiteral("marcatore-di-prova");
-        config.Parola = QString::fromUtf8(fixture::password());
-        core::Config::setCurrent(config);
+        core::Config::setCurrent(fixture::atLoopback(core::Config::current(), probe, download));
     }
 
     mainmenu::MenuMain &open(QSize size = phone)

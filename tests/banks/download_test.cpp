@@ -2,6 +2,7 @@
 // report of a battery the server does not have.
 #include "BanksFixture.h"
 #include "Content.h"
+#include "Loopback.h"
 #include "ServerProcess.h"
 #include "banks/BatteryImport.h"
 #include "banks/BatteryRegistry.h"
@@ -21,11 +22,7 @@ protected:
         ASSERT_TRUE(serverData.isValid());
         server = std::make_unique<ServerProcess>(serverData.path(), contentDir());
         ASSERT_GT(server->port(), 0);
-        config = core::Config::current();
-        config.ServerHost = QStringLiteral("127.0.0.1:%1").arg(server->port());
-        config.ParolaW = QStringLiteral("http://%1/APP_BORAVIA/scarica-batteria-boravia.php")
-                             .arg(config.ServerHost);
-        config.Parola = QString::fromUtf8(fixture::password());
+        config = fixture::atLoopback(core::Config::current(), server->port());
     }
 
     static QString contentDir() { return fixture::sourceDir() + QStringLiteral("/content"); }

@@ -4,6 +4,7 @@
 // storage message and nothing is left: no file, no side file, no row, no current battery.
 #include "BanksFixture.h"
 #include "LogCapture.h"
+#include "Loopback.h"
 #include "PassHarness.h"
 #include "SmallVolume.h"
 #include "Synthetic.h"
@@ -33,11 +34,7 @@ protected:
         content::writeContentFolder(content::syntheticLibrary(questions), content.path());
         server = std::make_unique<ServerProcess>(serverData.path(), content.path());
         ASSERT_GT(server->port(), 0);
-        config = core::Config::current();
-        config.ServerHost = QStringLiteral("127.0.0.1:%1").arg(server->port());
-        config.ParolaW = QStringLiteral("http://%1/APP_BORAVIA/scarica-batteria-boravia.php")
-                             .arg(config.ServerHost);
-        config.Parola = QString::fromUtf8(fixture::password());
+        config = fixture::atLoopback(core::Config::current(), server->port());
         // The preference files exist before the disk fills, as on any device in use.
         ASSERT_TRUE((CurrentBattery { "1011", "Vigili 2022" }.save()));
         recordBattery(db(), QStringLiteral("1011"), QStringLiteral("Vigili 2022"));

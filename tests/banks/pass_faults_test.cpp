@@ -5,6 +5,7 @@
 #include "BanksFixture.h"
 #include "FaultyVfs.h"
 #include "LogCapture.h"
+#include "Loopback.h"
 #include "PassHarness.h"
 #include "Synthetic.h"
 #include "banks/BatteryRegistry.h"
@@ -36,14 +37,7 @@ protected:
         ASSERT_GT(server->port(), 0);
         pointAt(server->port());
     }
-    void pointAt(int port)
-    {
-        config = core::Config::current();
-        config.ServerHost = QStringLiteral("127.0.0.1:%1").arg(port);
-        config.ParolaW = QStringLiteral("http://%1/APP_BORAVIA/scarica-batteria-boravia.php")
-                             .arg(config.ServerHost);
-        config.Parola = QString::fromUtf8(fixture::password());
-    }
+    void pointAt(int port) { config = fixture::atLoopback(core::Config::current(), port); }
 
     // What one download of the synthetic battery left.
     struct Outcome {

@@ -2,6 +2,7 @@
 // name, its subjects (search, only the selected ones, the scrolling list), the download of its
 // subjects from the real server on loopback, and its practice in the quiz menu.
 #include "AppScene.h"
+#include "Loopback.h"
 #include "QtPrinters.h"
 #include "RefusingProxy.h"
 #include "ServerProcess.h"
@@ -384,15 +385,8 @@ protected:
                                                  fixture::sourceDir() + QStringLiteral("/content"));
         ASSERT_GT(server->port(), 0);
         proxy = std::make_unique<RefusingProxy>(server->port(), "materia=DPEN");
-        core::Config config = core::Config::current();
-        config.ServerHost = QStringLiteral("127.0.0.1:%1").arg(server->port());
-        config.ParolaW
-            = QStringLiteral("http://127.0.0.1:%1/APP_BORAVIA/scarica-batteria-boravia.php")
-                  .arg(proxy->port());
-        config.ProbeUrl = QStringLiteral("http://127.0.0.1:%1/probe.html").arg(server->port());
-        config.ProbeMarker = QStringLiteral("marcatore-di-prova");
-        config.Parola = QString::fromUtf8(fixture::password());
-        core::Config::setCurrent(config);
+        core::Config::setCurrent(
+            fixture::atLoopback(core::Config::current(), server->port(), proxy->port()));
     }
     template<class Done> bool frameUntil(Done done)
     {

@@ -2,6 +2,7 @@
 // main screen to the quiz menu, an exam answered through the window, the results offer, the
 // result window, and back to the quiz menu. Afterwards the battery file holds one STATISTICHE
 // row that agrees with the answers the file recorded.
+#include "Loopback.h"
 #include "ServerProcess.h"
 #include "banks/BatteryImport.h"
 #include "banks/BatteryRegistry.h"
@@ -57,12 +58,7 @@ protected:
         data = dir.filePath(QStringLiteral("data"));
         ASSERT_TRUE(QDir().mkpath(data));
         engine::DataFolder::setPath(data);
-        core::Config config = core::Config::load();
-        config.ServerHost = host;
-        config.ParolaW
-            = QStringLiteral("http://%1/APP_BORAVIA/scarica-batteria-boravia.php").arg(host);
-        config.Parola = QString::fromUtf8(fixture::password());
-        core::Config::setCurrent(config);
+        core::Config::setCurrent(fixture::atLoopback(core::Config::load(), server->port()));
         state = std::make_unique<core::GlobalGen>();
         provision();
     }

@@ -2,6 +2,7 @@
 // boravia-server: the answers, an error report sent on the way, the results offer, the result
 // window, the stored STATISTICHE row and the battery's counters, and the way back to the menu.
 #include "CoreFixture.h"
+#include "Loopback.h"
 #include "SceneTester.h"
 #include "ServerProcess.h"
 #include "banks/BatteryImport.h"
@@ -38,14 +39,8 @@ protected:
                                                  fixture::sourceDir() + QStringLiteral("/content"));
         ASSERT_GT(server->port(), 0);
         const QString host = QStringLiteral("127.0.0.1:%1").arg(server->port());
-        core::Config config = core::Config::current();
-        config.ServerHost = host;
-        config.ParolaW
-            = QStringLiteral("http://%1/APP_BORAVIA/scarica-batteria-boravia.php").arg(host);
+        core::Config config = fixture::atLoopback(core::Config::current(), server->port());
         config.ParolaI = QStringLiteral("http://%1/APP_BORAVIA/img").arg(host);
-        config.ProbeUrl = QStringLiteral("http://%1/probe.html").arg(host);
-        config.ProbeMarker = QStringLiteral("marcatore-di-prova");
-        config.Parola = QString::fromUtf8(fixture::password());
         config.ProtectedStoreKey = QStringLiteral("test-store-key");
         core::Config::setCurrent(config);
         download();
