@@ -4,6 +4,7 @@
 #include "engine/loop/Waits.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/WindowInput.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Pictures.h"
@@ -20,6 +21,7 @@
 #include <QPointingDevice>
 #include <QTouchEvent>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -442,6 +444,35 @@ TEST_F(Toolkit, TypedTextArrivesInTheInputWithItsChangeEvent)
     const int before = gallery->nameChanges;
     tester.find("TxtNome").setText(""); // a cleared text raises the change too
     EXPECT_EQ(gallery->nameChanges, before + 1);
+}
+
+TEST_F(Toolkit, AnInputHoldsNoMoreThanItsMaximumLengthHoweverTheTextArrives)
+{
+    auto *input = tester.find("TxtNome").as<engine::ui::Input>();
+    ASSERT_NE(input, nullptr);
+    input->setMaxLength(5);
+    const struct {
+        const char *how;
+        std::function<void()> give;
+        QString held;
+    } cases[] = {
+        { "typed past the limit", [&] { tester.type("TxtNome", "Annamaria"); }, "Annam" },
+        { "set by code", [&] { input->setText(QStringLiteral("Giovanni")); }, "Giova" },
+        { "typed into a full field", [&] { tester.type("TxtNome", "x"); }, "Giova" },
+        { "a lower limit", [&] { input->setMaxLength(3); }, "Gio" },
+        { "no limit",
+          [&] {
+              input->setMaxLength(0);
+              input->setText(QString(40000, 'a'));
+          },
+          QString(40000, 'a') },
+        { "typed into a long field", [&] { tester.type("TxtNome", "b"); },
+          QString(40000, 'a') + 'b' },
+    };
+    for (const auto &c : cases) {
+        c.give();
+        EXPECT_EQ(input->text(), c.held) << c.how;
+    }
 }
 
 TEST_F(Toolkit, APopupListOpensOnATapAndTheChosenEntryIsItsValue)

@@ -77,7 +77,8 @@ WindowFrame {
         fontSize: Theme.fontBody
         color: Theme.surfaceSunken
         textColor: Theme.ink
-        placeholder: "Descrivi l'errore (almeno 15 caratteri)"
+        maxLength: 7000 // the longest description that goes
+        placeholder: "Descrivi l'errore (da 15 a 7000 caratteri)"
     }
     Button {
         action: "InviaMessaggioErrore"
