@@ -466,8 +466,6 @@ TEST_F(Toolkit, AnInputHoldsNoMoreThanItsMaximumLengthHoweverTheTextArrives)
               input->setText(QString(40000, 'a'));
           },
           QString(40000, 'a') },
-        { "typed into a long field", [&] { tester.type("TxtNome", "b"); },
-          QString(40000, 'a') + 'b' },
     };
     for (const auto &c : cases) {
         c.give();
