@@ -236,6 +236,8 @@ TEST_P(EndScene, TheErrorReportWindow)
 {
     load(false, 30, 3, 2);
     end().ApreMessaggiError();
+    tester->advance(0.6);
+    shot(QStringLiteral("segnalazione-vuota")); // the field says how long a description may be
     ASSERT_TRUE(tester->click("OggettoOpt_Sba"));
     ASSERT_TRUE(tester->click("OggettoOpt_Altro"));
     ASSERT_TRUE(tester->type("OggettoMessaggio", QStringLiteral("La risposta giusta è la B")));

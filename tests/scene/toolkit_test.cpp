@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTouchEvent>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -471,6 +472,22 @@ TEST_F(Toolkit, AnInputHoldsNoMoreThanItsMaximumLengthHoweverTheTextArrives)
         c.give();
         EXPECT_EQ(input->text(), c.held) << c.how;
     }
+}
+
+TEST_F(Toolkit, AHintLongerThanItsInputEndsInAnEllipsisInsideTheField)
+{
+    auto *input = tester.find("TxtNome").as<engine::ui::Input>();
+    ASSERT_NE(input, nullptr);
+    const QString hint = QStringLiteral("Il tuo nome e il tuo cognome, come sul documento");
+    input->setPlaceholder(hint);
+    tester.frame();
+    const QList<QQuickItem *> parts = input->childItems();
+    const auto shown = std::find_if(parts.begin(), parts.end(), [&](QQuickItem *part) {
+        return part->property("text").toString() == hint;
+    });
+    ASSERT_NE(shown, parts.end());
+    EXPECT_TRUE((*shown)->property("truncated").toBool());
+    EXPECT_LE((*shown)->x() + (*shown)->width(), input->width());
 }
 
 TEST_F(Toolkit, APopupListOpensOnATapAndTheChosenEntryIsItsValue)

@@ -147,6 +147,7 @@ void Input::buildParts()
     if (hintPart) {
         hintPart->setProperty("textFormat", 0); // Text.PlainText
         hintPart->setProperty("verticalAlignment", int(Qt::AlignVCenter));
+        hintPart->setProperty("elide", 1); // Text.ElideRight: a long hint stays inside the field
         hintPart->setProperty("color", QColor(0x8a, 0x93, 0xa3));
     }
 }
