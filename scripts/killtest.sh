@@ -333,7 +333,7 @@ quit" "$lane_dir/setup.err"
     if [[ $mode == answering && -f $data/basedati_1011.db ]]; then
       saved_answers "$lane_dir/kill.err" >"$lane_dir/run.saved"
       begun_answers "$lane_dir/kill.err" >"$lane_dir/run.begun"
-      local in_flight= fq= fv=
+      local in_flight='' fq='' fv=''
       if (($(wc -l <"$lane_dir/run.begun") > $(wc -l <"$lane_dir/run.saved"))); then
         in_flight=$(tail -1 "$lane_dir/run.begun")
         fq=${in_flight%% *} fv=${in_flight#* }
