@@ -21,7 +21,9 @@
 #              committed answer must be in RISPOSTE (its level and chosen answer, the newest per
 #              question). The one answer that was being saved at the kill ("Saving the
 #              answer", not yet "Answer saved") may or may not be there. No question may keep
-#              the exam draw's temporary level 50.
+#              the exam draw's temporary level 50. Every fourth kill falls within a second of
+#              the moment an exam's quiz screen comes (its draw); with a small battery
+#              (--questions 100) every exam draw marks questions with that level.
 #
 # Lanes (--jobs J) run side by side, each with its own data folder, all on one server; kill i
 # goes to lane (i - 1) % J, and its moment depends on the seed and i only.
@@ -207,7 +209,7 @@ run_lane() {
   saved_answers() { sed -n 's/.*Answer saved: question \([0-9]*\) level \(-\{0,1\}[0-9]*\) answer \([0-9]*\).*/\1 \2 \3/p' "$1"; }
   begun_answers() { sed -n 's/.*Saving the answer: question \([0-9]*\) level \(-\{0,1\}[0-9]*\) answer \([0-9]*\).*/\1 \2 \3/p' "$1"; }
 
-  local full started
+  local full started opening=0
   if [[ $mode == download ]]; then
     # The seconds from the start of a download run to the end of the import, measured once.
     start_app "$open_list
@@ -223,7 +225,7 @@ quit" "$lane_dir/measure.err"
     stop_app
     echo "lane $lane: an uninterrupted run imports the battery in ${full} s from the start"
   else
-    # The battery, downloaded whole once; then the seconds an uninterrupted answering run takes.
+    # The battery, downloaded whole once; then the seconds an uninterrupted exam run takes.
     start_app "$open_list
 $download
 until PulsanteAvanti 600
@@ -232,7 +234,7 @@ quit" "$lane_dir/setup.err"
     app_pid=
     [[ $(listed) == 1011 ]] || { echo "lane $lane: the battery is not listed after its download" >&2; return 1; }
     local steps r
-    steps="$quiz_menu"$'\n'"$practice"$'\n'"until ButtonNext 30"
+    steps="$quiz_menu"$'\n'"$exam"$'\n'"until ButtonNext 30"
     for ((r = 0; r < answers_per_run; r++)); do steps+=$'\n'"click 1"$'\n'"wait 0.2"$'\n'"click ButtonNext"$'\n'"wait 0.3"; done
     start_app "$steps"$'\n'"quit" "$lane_dir/measure.err"
     started=$(date +%s.%N)
@@ -240,7 +242,11 @@ quit" "$lane_dir/setup.err"
     app_pid=
     full=$(since "$started")
     saved_answers "$lane_dir/measure.err" | awk '{ last[$1] = $0 } END { for (q in last) print last[q] }' >"$lane_dir/expected"
-    echo "lane $lane: an uninterrupted run answers $answers_per_run questions in ${full} s from the start"
+    # and when its quiz screen came, for the kills aimed at the opening of an exam (its draw)
+    local opened
+    opened=$(sed -n 's/^\([0-9-]* [0-9:.]*\) .*Scene Quiz loaded.*/\1/p' "$lane_dir/measure.err" | head -1)
+    opening=$(awk -v a="$started" -v b="$(date -d "$opened" +%s.%N)" 'BEGIN { printf "%.1f", b - a }')
+    echo "lane $lane: an uninterrupted run answers $answers_per_run questions in ${full} s from the start, its quiz screen at ${opening} s"
   fi
 
   local integrity_failures=0 orphans=0 listed_without_file=0 files_unlisted=0 incomplete=0
@@ -251,7 +257,12 @@ quit" "$lane_dir/setup.err"
   local i moment phase left ids status problems name db result id rows store kind
   for ((i = lane; i <= kills; i += jobs)); do
     # the run to kill, at a moment of its own
-    moment=$(awk -v s="$seed" -v i="$i" -v f="$full" 'BEGIN { srand(s * 100003 + i); printf "%.2f", 0.2 + rand() * (f + 4) }')
+    # every fourth kill (an exam) within a second of the moment its quiz screen comes
+    if [[ $mode == answering ]] && ((i % 4 == 0)); then
+      moment=$(awk -v s="$seed" -v i="$i" -v o="$opening" 'BEGIN { srand(s * 100003 + i); m = o - 1 + rand() * 2; printf "%.2f", m < 0.2 ? 0.2 : m }')
+    else
+      moment=$(awk -v s="$seed" -v i="$i" -v f="$full" 'BEGIN { srand(s * 100003 + i); printf "%.2f", 0.2 + rand() * (f + 4) }')
+    fi
     kind=
     if [[ $mode == download ]]; then
       steps="$open_list"
