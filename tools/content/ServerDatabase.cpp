@@ -67,18 +67,16 @@ void writeTables(sqlite::Database &db, const Library &library)
     db.exec("COMMIT");
 }
 
-// "contenuti.db.new." and then the writer's process id, a dot and a unique part.
-QString asidePrefix(const QString &databasePath)
-{
-    return databasePath + QStringLiteral(".new.");
-}
+// An aside file is named after its database: "contenuti.db.new.", the writer's process id, a dot
+// and a unique part.
+const QString asideMark = QStringLiteral(".new.");
 
 // The aside files (and their journals) of writers that were killed: those whose process has
 // gone. A live writer's file, another server's or ours, is left to it.
 void removeAbandonedAsides(const QString &databasePath)
 {
     const QFileInfo database(databasePath);
-    const QString prefix = database.fileName() + QStringLiteral(".new.");
+    const QString prefix = database.fileName() + asideMark;
     static const QRegularExpression owned(QStringLiteral("^(\\d+)\\.[^.]+(-journal)?$"));
     const QDir folder = database.absoluteDir();
     for (const QString &name :
@@ -100,7 +98,7 @@ void writeServerDatabase(const Library &library, const QString &databasePath)
     removeAbandonedAsides(databasePath);
     // Written aside under a name of its own (the writer's process id and a unique part), so
     // servers sharing a data folder and starting together never write into each other's file.
-    QTemporaryFile reserved(asidePrefix(databasePath) + QString::number(::getpid())
+    QTemporaryFile reserved(databasePath + asideMark + QString::number(::getpid())
                             + QStringLiteral(".XXXXXX"));
     reserved.setAutoRemove(false);
     if (!reserved.open())
