@@ -1,5 +1,7 @@
 #pragma once
 
+#include "banks/PersonalName.h"
+
 #include <QString>
 
 // The user-visible texts of the battery windows, exactly as the user reads them.
@@ -18,6 +20,18 @@ inline const QString avvisoImportazione = QStringLiteral(
     "Intanto ti consiglio di leggere questa guida, ti aiuterà a capire come preparati al "
     "meglio.\n\n");
 
+// The personal battery: its name, its subjects.
+inline const QString informazione = QStringLiteral("Informazione");
+inline const QString nomeTroppoBreve = QStringLiteral("Nome troppo breve");
+inline const QString nomeGiaUtilizzato = QStringLiteral("Nome già utilizzato");
+inline const QString nomeTroppoLungo
+    = QStringLiteral("Nome troppo lungo: al massimo %1 caratteri").arg(maxPersonalNameLength);
+inline const QString nomeNonValido
+    = QStringLiteral("Il nome non può contenere \"/\", \"\\\", \"..\" né caratteri di controllo");
+inline const QString nessunaMateria = QStringLiteral("selezionare una o più materie");
+inline const QString troppeMaterie
+    = QStringLiteral("il numero massimo di materie selezionabili sono 15");
+
 inline const QString connessioneMancante
     = QStringLiteral("Connessione mancante.\n\nAttivare la connessione");
 inline const QString errore = QStringLiteral("Errore! ");
@@ -27,6 +41,12 @@ inline const QString copiaNonRiuscita = QStringLiteral(
 inline const QString memoriaPiena = QStringLiteral(
     "Per scaricare la Batteria di Quiz è necessario liberare spazio sul dispositivo");
 inline const QString tipoLiberareSpazio = QStringLiteral("liberareS2");
+// A pass that fails for a reason other than the network or a full storage.
+inline const QString importazioneNonRiuscita = QStringLiteral(
+    "Errore durante l'importazione della Batteria di Quiz.\n\nRiprovare il download.");
+inline const QString batteriaIlleggibile
+    = QStringLiteral("La Batteria di Quiz presente sul dispositivo non può essere aperta.\n\n"
+                     "Eliminarla dall'elenco delle batterie e scaricarla di nuovo.");
 // The next-step button's caption after a pass: it tells whether a battery came in.
 inline const QString avantiScaricata = QStringLiteral("Fatto! Inizia a esercitarti");
 inline const QString avantiNonRiuscito = QStringLiteral("Download non riuscito");

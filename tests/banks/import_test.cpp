@@ -313,6 +313,27 @@ TEST_F(Import, AFailureThatEndsTheTransactionCostsItsSliceOnly)
     EXPECT_EQ(import.scartati(), 5);
 }
 
+TEST_F(Import, AFileLockedElsewhereEndsTheImportWithoutCallingItFull)
+{
+    // given another connection reading the battery file, holding its lock
+    core::Connection file = batteryFile();
+    core::Connection reader = core::Connection::open(fileBatteria(QStringLiteral("1011")));
+    reader.executeScript(QStringLiteral("BEGIN; SELECT COUNT(*) FROM RISPOSTE;"));
+    LogCapture log;
+
+    // when the import starts: its switch to the write-ahead log wants the file to itself
+    BatteryImport import(std::move(file), wire::splitRecords(corpo(domande(15), 15)), 15, chiave);
+    const Run run = runToEnd(import);
+
+    // then the slice fails, logged, and the storage is not said to be full
+    EXPECT_EQ(run.end, Stato::Fallita);
+    EXPECT_TRUE(run.bars.isEmpty());
+    EXPECT_FALSE(log.lines().isEmpty());
+    EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
+    reader.executeScript(QStringLiteral("COMMIT"));
+    EXPECT_TRUE(rows(import.battery()).isEmpty());
+}
+
 TEST_F(Import, FullStorageStopsTheImportAndRollsTheSliceBack)
 {
     // given a battery file that cannot grow past a few pages

@@ -301,12 +301,16 @@ TEST_F(Pass, ADatabaseErrorInThePersonalPathEndsThePassWithItsFlagsLowered)
     LogCapture log;
     // when
     download({ {}, {}, true, QStringLiteral("mia batteria quiz"), state->MMaterie });
-    // then: the failure is logged, the summary is not left locked nor the screen kept awake
+    // then: the failure is logged and told, the summary is not left locked nor the screen kept
+    // awake
     EXPECT_FALSE(pass.inDownload());
     EXPECT_FALSE(screen.awake);
     EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const QString &line) {
-        return line.startsWith(QStringLiteral("Delayed step failed:"));
+        return line.startsWith(QStringLiteral("Download pass failed:"))
+            && line.contains(QStringLiteral("materie_concorsi"));
     }));
+    EXPECT_EQ(screen.attentions, QStringList { texts::importazioneNonRiuscita });
+    EXPECT_FALSE(screen.shown.value("DownloadProgressBar"));
     EXPECT_TRUE(registered().isEmpty());
 }
 

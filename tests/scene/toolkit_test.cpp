@@ -7,6 +7,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Painting.h"
 #include "engine/ui/Pictures.h"
 #include "engine/ui/PopupList.h"
 #include "engine/ui/ScrollView.h"
@@ -242,6 +243,38 @@ TEST_F(Toolkit, FillAmountsStayWithinZeroAndOneAndShapeWhatIsDrawn)
     const QPainterPath half = wedge->fillPath(); // 0.5 clockwise from the top: the right half
     EXPECT_TRUE(half.contains(QPointF(100, 65)));
     EXPECT_FALSE(half.contains(QPointF(30, 65)));
+}
+
+TEST(Painting, ATintMultipliesEveryPixelAndLeavesSoftEdgesClean)
+{
+    // given: a white picture whose edge fades out, as drawn pictures have
+    QImage picture(64, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, 0, qRgba(255, 255, 255, x * 4));
+    struct Case {
+        QColor tint;
+    };
+    const Case cases[] = { { QColor(255, 255, 255, 153) },
+                           { QColor(254, 183, 224) },
+                           { QColor(0, 0, 0, 51) },
+                           { QColor(182, 182, 182) } };
+    for (const Case &c : cases) {
+        // when
+        const QImage drawn = engine::ui::painting::tinted(picture, c.tint, picture.size());
+        // then: each pixel is the picture's times the tint, a valid premultiplied pixel
+        ASSERT_EQ(drawn.format(), QImage::Format_ARGB32_Premultiplied);
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = reinterpret_cast<const QRgb *>(drawn.constScanLine(0))[x];
+            const int alpha = x * 4 * c.tint.alpha() / 255;
+            EXPECT_NEAR(qAlpha(p), alpha, 1) << x;
+            EXPECT_LE(qRed(p), qAlpha(p)) << x;
+            EXPECT_LE(qGreen(p), qAlpha(p)) << x;
+            EXPECT_LE(qBlue(p), qAlpha(p)) << x;
+            EXPECT_NEAR(qRed(p), alpha * c.tint.red() / 255, 1) << x;
+            EXPECT_NEAR(qGreen(p), alpha * c.tint.green() / 255, 1) << x;
+            EXPECT_NEAR(qBlue(p), alpha * c.tint.blue() / 255, 1) << x;
+        }
+    }
 }
 
 TEST(Markup, ColoursLinksAndStylesBecomeRichText)
