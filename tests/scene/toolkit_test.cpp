@@ -4,6 +4,7 @@
 #include "engine/loop/Waits.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/WindowInput.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Painting.h"
@@ -20,7 +21,9 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTouchEvent>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -475,6 +478,49 @@ TEST_F(Toolkit, TypedTextArrivesInTheInputWithItsChangeEvent)
     const int before = gallery->nameChanges;
     tester.find("TxtNome").setText(""); // a cleared text raises the change too
     EXPECT_EQ(gallery->nameChanges, before + 1);
+}
+
+TEST_F(Toolkit, AnInputHoldsNoMoreThanItsMaximumLengthHoweverTheTextArrives)
+{
+    auto *input = tester.find("TxtNome").as<engine::ui::Input>();
+    ASSERT_NE(input, nullptr);
+    input->setMaxLength(5);
+    const struct {
+        const char *how;
+        std::function<void()> give;
+        QString held;
+    } cases[] = {
+        { "typed past the limit", [&] { tester.type("TxtNome", "Annamaria"); }, "Annam" },
+        { "set by code", [&] { input->setText(QStringLiteral("Giovanni")); }, "Giova" },
+        { "typed into a full field", [&] { tester.type("TxtNome", "x"); }, "Giova" },
+        { "a lower limit", [&] { input->setMaxLength(3); }, "Gio" },
+        { "no limit",
+          [&] {
+              input->setMaxLength(0);
+              input->setText(QString(40000, 'a'));
+          },
+          QString(40000, 'a') },
+    };
+    for (const auto &c : cases) {
+        c.give();
+        EXPECT_EQ(input->text(), c.held) << c.how;
+    }
+}
+
+TEST_F(Toolkit, AHintLongerThanItsInputEndsInAnEllipsisInsideTheField)
+{
+    auto *input = tester.find("TxtNome").as<engine::ui::Input>();
+    ASSERT_NE(input, nullptr);
+    const QString hint = QStringLiteral("Il tuo nome e il tuo cognome, come sul documento");
+    input->setPlaceholder(hint);
+    tester.frame();
+    const QList<QQuickItem *> parts = input->childItems();
+    const auto shown = std::find_if(parts.begin(), parts.end(), [&](QQuickItem *part) {
+        return part->property("text").toString() == hint;
+    });
+    ASSERT_NE(shown, parts.end());
+    EXPECT_TRUE((*shown)->property("truncated").toBool());
+    EXPECT_LE((*shown)->x() + (*shown)->width(), input->width());
 }
 
 TEST_F(Toolkit, APopupListOpensOnATapAndTheChosenEntryIsItsValue)
