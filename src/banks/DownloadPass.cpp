@@ -137,6 +137,7 @@ engine::Step DownloadPass::scaricaConcorsoMateria(DownloadRequest request)
             screen.mostra(QStringLiteral("Download"), true);
             tempIdMateria = materia->id_materia;
             screen.etichettaBarra(materia->name);
+            tempIdConcorso.clear(); // never the previous subject's, if the lookup fails
             if (auto main = openMainDatabase())
                 tempIdConcorso = concorsoDellaMateria(*main, materia->id_materia);
             co_await unita(idBatteria, request.nome, materia->name, esito);
