@@ -61,6 +61,10 @@ public:
                 return;
             *armed = true;
             beast::error_code ignored;
+            // A cancel stops only the read waiting now; one that a composed read starts after
+            // it would wait with no expiry. With the receiving side shut every later read ends
+            // at once, and the sending side stays open for the TLS goodbye.
+            socket.shutdown(tcp::socket::shutdown_receive, ignored);
             socket.cancel(ignored);
         });
     }

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -327,6 +328,12 @@ TEST(ContentTool, WritersOfOneDatabaseAtOnceNeverWriteIntoEachOthersFile)
     EXPECT_EQ(count.integer(0), 5);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList { QStringLiteral("contenuti.db") });
+    // readable by others, as the databases SQLite makes beside it (not the aside file's 0600)
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat info { };
+    ASSERT_EQ(::stat(db.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask);
 }
 
 TEST(ContentTool, AsideFilesOfKilledWritersAreRemovedAndThoseOfLiveOnesKept)

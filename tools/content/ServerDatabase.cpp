@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace content {
@@ -105,6 +106,17 @@ void writeServerDatabase(const Library &library, const QString &databasePath)
         throw ContentError(
             (databasePath + QStringLiteral(": cannot be written aside: ") + reserved.errorString())
                 .toStdString());
+    // The reserved file is private (0600); the database gets the mode SQLite gives the server's
+    // other databases (0644 less the umask), so a server running as another user can read it.
+    // The umask is read once (reading it means setting it) and kept.
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    if (::fchmod(reserved.handle(), 0644 & ~mask) != 0)
+        throw ContentError(
+            (databasePath + QStringLiteral(": cannot set its permissions")).toStdString());
     const QString aside = reserved.fileName();
     reserved.close();
     const auto removeAside = [&aside] {
