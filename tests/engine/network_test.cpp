@@ -153,6 +153,26 @@ TEST(Network, ProgressReachesOneAndFailuresCarryTheirText)
     EXPECT_EQ(missing.statusCode(), 404);
 }
 
+TEST(Network, ABodyPastWhatMayBeHeldInMemoryGoesWholeIntoATemporaryFile)
+{
+    application();
+    LoopbackServer server;
+    QtNetwork network({ 5000, {} });
+    struct Case {
+        qint64 inMemory;
+        bool inFile;
+    } cases[] = { { 1 << 20, false }, { 200000, false }, { 64 * 1024, true }, { 0, true } };
+    for (const Case &c : cases) {
+        Request big = network.get(server.url("/big"), RequestLimits { 5000, 1 << 20, c.inMemory });
+        Scheduler scheduler;
+        runFrames(scheduler, [&] { return big.isDone(); });
+        EXPECT_EQ(big.error(), "") << c.inMemory;
+        EXPECT_EQ(big.body().inFile(), c.inFile) << c.inMemory;
+        EXPECT_EQ(big.bytes(), QByteArray(200000, 'x')) << c.inMemory;
+        EXPECT_EQ(big.body().read(199990, 100), QByteArray(10, 'x')) << c.inMemory;
+    }
+}
+
 TEST(Network, ARequestWithoutProgressFailsAtItsTransferTimeout)
 {
     application();
@@ -235,6 +255,7 @@ struct Misbehaviour {
     const char *error;
     int atLeastMs; // when the request must end, in wall time from its start
     int atMostMs;
+    qint64 inMemory = 1 << 20; // past this the body goes into a temporary file
 };
 
 class BoundedRequest : public ::testing::TestWithParam<Misbehaviour> { };
@@ -253,7 +274,7 @@ TEST_P(BoundedRequest, EndsAtItsDeadlineOrItsBodyCapAndIsTreatedAsFailed)
     QElapsedTimer clock;
     auto step = [&]() -> Step {
         clock.start();
-        request = network.get(server.url(), RequestLimits { c.deadlineMs, 1 << 20 });
+        request = network.get(server.url(), RequestLimits { c.deadlineMs, 1 << 20, c.inMemory });
         co_await request;
         endedAfterMs = clock.elapsed();
     };
@@ -284,6 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
         // never ending: cut at the cap, long before the deadline
         Misbehaviour { "endless", MisbehavingServer::Manner::Endless, 10000,
                        "Risposta troppo grande", 0, 3000 },
+        // the same, its body in a file past 64 KiB: the cap counts the file too
+        Misbehaviour { "endless, in a file", MisbehavingServer::Manner::Endless, 10000,
+                       "Risposta troppo grande", 0, 3000, 64 * 1024 },
         // 300 MB declared: refused at its headers, before its first byte of body
         Misbehaviour { "oversized", MisbehavingServer::Manner::Oversized, 10000,
                        "Risposta troppo grande", 0, 250 }));
