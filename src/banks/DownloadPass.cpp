@@ -10,6 +10,7 @@
 #include "banks/ServerRequests.h"
 #include "banks/Texts.h"
 #include "core/Basedati.h"
+#include "core/BatteryFile.h"
 #include "core/GlobalGen.h"
 #include "core/Names.h"
 #include "engine/loop/ScopedSwitch.h"
@@ -156,7 +157,7 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     BodyRecords body;
     if (!reply.failed()) {
         // Named before the co_await: g++ 12 would release a capture written inside it twice.
-        auto read = [bytes = reply.bytes(), id = tempIdConcorso] { return apriCorpo(bytes, id); };
+        auto read = [bytes = reply.body(), id = tempIdConcorso] { return apriCorpo(bytes, id); };
         co_await offTheFrame(std::move(read), body);
     }
     const QString error = reply.error();
@@ -226,8 +227,10 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     bool folded = false;
     if (stato == BatteryImport::Stato::Finita) {
         // The import's connection goes on the worker too: closing the last connection to the
-        // file folds the log back into it, and the last fold wants the file to itself.
+        // file folds the log back into it, and the last fold wants the file to itself. The
+        // indexes the battery's first opening would make go in first, off the frame as well.
         auto foldAtTheEnd = [file, done = std::move(import)]() mutable {
+            core::ensureSubjectIndexes(done->battery());
             done.reset();
             return foldBack(file, true);
         };

@@ -11,7 +11,6 @@
 
 namespace core {
 
-namespace {
 // Without them a count by level for two subjects reads thousands of rows (20 ms for 100,000
 // questions): SQLite uses one index per table, and neither single-column index says both.
 void ensureSubjectIndexes(Connection &battery)
@@ -25,7 +24,6 @@ void ensureSubjectIndexes(Connection &battery)
         qCWarning(lcDb).noquote() << error.message();
     }
 }
-} // namespace
 
 BatteryOpening openBattery(const QString &id)
 {
