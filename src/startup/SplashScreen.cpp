@@ -28,6 +28,8 @@ void SplashScreen::started()
     for (const engine::Widget &w : { Orvana, Presenta, Logo, Zelto })
         w.setActive(false);
     start(ShowPresenta());
+    // The main screen is made while the presentation runs, so it comes on screen at once.
+    engine().scenes().prepare(QStringLiteral("Main"));
 }
 
 engine::Step SplashScreen::ShowPresenta()
