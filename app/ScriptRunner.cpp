@@ -117,11 +117,15 @@ void ScriptRunner::update()
 {
     if (stopped)
         return;
-    if (releaseBack) {
+    // The key went down for the frame after the press; it is let go only once that frame has
+    // run, whatever order the screen's controllers and this runner update in.
+    if (releaseBack && engine.scheduler().frameCount() > backFrame) {
         QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
         QGuiApplication::sendEvent(engine.window(), &up);
         releaseBack = false;
     }
+    if (releaseBack)
+        return;
     if (waitUntil >= 0 && engine.scheduler().time() < waitUntil - 1e-9)
         return;
     waitUntil = -1;
@@ -183,6 +187,7 @@ bool ScriptRunner::runOne(const Step &step)
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QGuiApplication::sendEvent(window, &down);
         releaseBack = true;
+        backFrame = engine.scheduler().frameCount() + 1;
         return false;
     }
     if (verb == QLatin1String("wait")) {

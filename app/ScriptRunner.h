@@ -56,6 +56,7 @@ private:
     double waitUntil = -1;
     std::uint64_t framesLeft = 0;
     bool releaseBack = false;
+    std::uint64_t backFrame = 0; // the frame in which the pressed key is seen
     const Step *awaited = nullptr; // an `until` step not met yet
     double awaitedLimit = 0;
     std::function<void(const QString &)> stepListener;

@@ -65,13 +65,14 @@ Node {
         Node {
             id: colonna
             width: Math.min(scena.width - 2 * Look.margin, Look.maxContentWidth)
-            height: 650
+            height: intestazione.height + 16 + comandi.height
             x: (scena.width - width) / 2
             y: Math.max(Look.margin, (scena.height - height) / 2)
 
-            // The current battery.
+            // The current battery: the box grows with a long name.
             Sprite {
-                width: colonna.width; height: 84
+                id: intestazione
+                width: colonna.width; height: Math.max(84, nomeBatteria.contentHeight + 38)
                 radius: Look.radius
                 color: Look.glass
                 borderColor: Look.glassBorder
@@ -85,8 +86,9 @@ Node {
                     text: "BATTERIA"
                 }
                 Label {
+                    id: nomeBatteria
                     objectName: "LabelBatteria"
-                    x: 18; y: 30; width: parent.width - 36; height: 46
+                    x: 18; y: 30; width: parent.width - 36; height: contentHeight
                     fontSize: Look.fontSmall + 1
                     bold: true
                     color: Look.onDark
@@ -94,91 +96,98 @@ Node {
                 }
             }
 
-            Tile {
-                action: "TuttiQuiz"
-                y: 100; width: (colonna.width - Look.gap) / 2
-                caption: "Tutti i quiz"; icon: "Img/Icone/quiz"
-            }
-            Tile {
-                action: "PerArgomento"
-                x: (colonna.width + Look.gap) / 2; y: 100; width: (colonna.width - Look.gap) / 2
-                caption: "Per argomento"; icon: "Img/Icone/batterie"
-            }
-            Tile {
-                action: "SimulazioneEsame"
-                y: 216; width: (colonna.width - Look.gap) / 2
-                color: Look.exam
-                caption: "Simulazione d'esame"; icon: "Img/Icone/clessidra"
-            }
-            Tile {
-                action: "Stat"
-                x: (colonna.width + Look.gap) / 2; y: 216; width: (colonna.width - Look.gap) / 2
-                caption: "Statistiche"; icon: "Img/Icone/statistiche"
-            }
+            // The practice modes and settings, below the battery's box.
+            Node {
+                id: comandi
+                y: intestazione.height + 16
+                width: colonna.width; height: 534
 
-            // Reading mode: the questions with their right answer shown.
-            Sprite {
-                y: 334; width: colonna.width; height: 104
-                radius: Look.radius
-                color: Look.glass
-                borderColor: Look.glassBorder
-                borderWidth: 1
-                Label {
-                    x: 18; y: 10; width: parent.width - 36; height: 24
-                    fontSize: Look.fontTiny
-                    bold: true
-                    wrap: false
-                    color: Look.label
-                    text: "MODALITÀ LETTURA · risposte esatte in vista"
+                Tile {
+                    action: "TuttiQuiz"
+                    y: 0; width: (colonna.width - Look.gap) / 2
+                    caption: "Tutti i quiz"; icon: "Img/Icone/quiz"
                 }
+                Tile {
+                    action: "PerArgomento"
+                    x: (colonna.width + Look.gap) / 2; y: 0; width: (colonna.width - Look.gap) / 2
+                    caption: "Per argomento"; icon: "Img/Icone/batterie"
+                }
+                Tile {
+                    action: "SimulazioneEsame"
+                    y: 116; width: (colonna.width - Look.gap) / 2
+                    color: Look.exam
+                    caption: "Simulazione d'esame"; icon: "Img/Icone/clessidra"
+                }
+                Tile {
+                    action: "Stat"
+                    x: (colonna.width + Look.gap) / 2; y: 116; width: (colonna.width - Look.gap) / 2
+                    caption: "Statistiche"; icon: "Img/Icone/statistiche"
+                }
+
+                // Reading mode: the questions with their right answer shown.
+                Sprite {
+                    y: 234; width: colonna.width; height: 104
+                    radius: Look.radius
+                    color: Look.glass
+                    borderColor: Look.glassBorder
+                    borderWidth: 1
+                    Label {
+                        x: 18; y: 10; width: parent.width - 36; height: 24
+                        fontSize: Look.fontTiny
+                        bold: true
+                        wrap: false
+                        color: Look.label
+                        text: "MODALITÀ LETTURA · risposte esatte in vista"
+                    }
+                    Pill {
+                        action: "VaiModalitaLettura"
+                        x: 14; y: 44; width: (parent.width - 28 - Look.gap) / 2
+                        color: Look.reading
+                        text: "Tutti i quiz"
+                    }
+                    Pill {
+                        action: "VaiModalitaLetturaGru"
+                        x: (parent.width + Look.gap) / 2; y: 44; width: (parent.width - 28 - Look.gap) / 2
+                        color: Look.reading
+                        text: "Per argomento"
+                    }
+                }
+
+                // The settings kept on this screen.
+                Sprite {
+                    y: 352; width: colonna.width; height: 116
+                    radius: Look.radius
+                    color: Look.glass
+                    borderColor: Look.glassBorder
+                    borderWidth: 1
+                    Toggle {
+                        objectName: "OggettoEscGiaFatteEsame"
+                        action: "SalvaImpostazioneEscludiEsame"
+                        x: 14; y: 10; width: parent.width - 28; height: 46
+                        style: Toggle.Switch
+                        color: Look.toggle
+                        textColor: Look.onDark
+                        fontSize: Look.fontSmall + 1
+                        text: "Esame: prima i quiz mai svolti"
+                    }
+                    Toggle {
+                        objectName: "OggettoCheckStat"
+                        action: "SalvaImpostazioneMostraInElenco"
+                        x: 14; y: 60; width: parent.width - 28; height: 46
+                        style: Toggle.Switch
+                        color: Look.toggle
+                        textColor: Look.onDark
+                        fontSize: Look.fontSmall + 1
+                        text: "Statistiche nell'elenco argomenti"
+                    }
+                }
+
                 Pill {
-                    action: "VaiModalitaLettura"
-                    x: 14; y: 44; width: (parent.width - 28 - Look.gap) / 2
-                    color: Look.reading
-                    text: "Tutti i quiz"
+                    action: "Back"
+                    y: 490; width: colonna.width
+                    color: Look.tile
+                    text: "◂  Menu principale"
                 }
-                Pill {
-                    action: "VaiModalitaLetturaGru"
-                    x: (parent.width + Look.gap) / 2; y: 44; width: (parent.width - 28 - Look.gap) / 2
-                    color: Look.reading
-                    text: "Per argomento"
-                }
-            }
-
-            // The settings kept on this screen.
-            Sprite {
-                y: 452; width: colonna.width; height: 116
-                radius: Look.radius
-                color: Look.glass
-                borderColor: Look.glassBorder
-                borderWidth: 1
-                Toggle {
-                    objectName: "OggettoEscGiaFatteEsame"
-                    action: "SalvaImpostazioneEscludiEsame"
-                    x: 14; y: 10; width: parent.width - 28; height: 46
-                    style: Toggle.Switch
-                    color: Look.toggle
-                    textColor: Look.onDark
-                    fontSize: Look.fontSmall + 1
-                    text: "Esame: prima i quiz mai svolti"
-                }
-                Toggle {
-                    objectName: "OggettoCheckStat"
-                    action: "SalvaImpostazioneMostraInElenco"
-                    x: 14; y: 60; width: parent.width - 28; height: 46
-                    style: Toggle.Switch
-                    color: Look.toggle
-                    textColor: Look.onDark
-                    fontSize: Look.fontSmall + 1
-                    text: "Statistiche nell'elenco argomenti"
-                }
-            }
-
-            Pill {
-                action: "Back"
-                y: 590; width: colonna.width
-                color: Look.tile
-                text: "◂  Menu principale"
             }
         }
     }

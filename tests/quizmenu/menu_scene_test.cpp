@@ -722,6 +722,10 @@ TEST_F(MenuScene, AMissingBatteryFileIsToldAndForgottenNotMadeEmpty)
 TEST_F(MenuScene, EveryTextFitsOnSmallAndLargeScreens)
 {
     Preferenze::setBool(Pref::MostraStatInElenco, true);
+    // the longest battery name of the sample catalogue takes three lines on a narrow phone
+    Preferenze::setString(Pref::Last_Des_Concorso,
+                          QStringLiteral("Concorso per Agente del Corpo di Polizia Penitenziaria - "
+                                         "Ministero della Giustizia 2021"));
     for (const QSize size : { QSize(405, 720), QSize(360, 780), QSize(768, 1024) }) {
         const QString tag = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
         launch(QStringLiteral("MenuQuiz"), size);
