@@ -11,11 +11,14 @@
 namespace engine {
 
 struct SceneManager::Prepared : QQmlIncubator {
+    // The scene's file is compiled on the QML engine's loader thread (a first start compiles
+    // what no cache holds yet), then made a little every frame.
     Prepared(QQmlEngine &qml, const SceneDefinition &scene)
         : QQmlIncubator(Asynchronous)
         , name(scene.name)
-        , component(&qml, scene.qml)
+        , component(&qml)
     {
+        component.loadUrl(scene.qml, QQmlComponent::Asynchronous);
     }
     ~Prepared() override
     {
@@ -123,17 +126,22 @@ void SceneManager::prepare(const QString &name)
     if (!scene)
         return;
     prepared = std::make_unique<Prepared>(engine.qml(), *scene);
-    if (prepared->component.isError()) {
-        qCWarning(lcScene).noquote()
-            << "Scene" << name << "failed:" << prepared->component.errorString();
-        dropPrepared();
-        return;
-    }
-    prepared->component.create(*prepared, engine.qml().rootContext());
 }
 
 void SceneManager::prepareSome(int budgetMs)
 {
+    if (prepared && prepared->isNull()) { // not being made yet: its file may be compiled now
+        QQmlComponent &component = prepared->component;
+        if (component.isLoading())
+            return;
+        if (component.isError()) {
+            qCWarning(lcScene).noquote()
+                << "Scene" << prepared->name << "failed:" << component.errorString();
+            dropPrepared();
+            return;
+        }
+        component.create(*prepared, engine.qml().rootContext());
+    }
     if (incubation.incubatingObjectCount() > 0)
         incubation.incubateFor(budgetMs);
     if (!prepared || prepared->placed || prepared->isLoading())
@@ -157,8 +165,8 @@ QString SceneManager::preparedScene() const
 
 QQuickItem *SceneManager::takePrepared(const QString &name)
 {
-    if (!prepared || prepared->name != name)
-        return nullptr;
+    if (!prepared || prepared->name != name || prepared->isNull())
+        return nullptr; // not compiled yet: made at once as any other scene
     if (prepared->isLoading())
         prepared->forceCompletion();
     QQuickItem *made = prepared->isReady() ? prepared->root() : nullptr;

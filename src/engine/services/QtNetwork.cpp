@@ -20,7 +20,8 @@ namespace engine {
 namespace {
 
 // A reply keeps at most this much unread; the rest waits in the socket until it is read, so a
-// body is only ever held once, in the transfer, and counted as it grows.
+// body is held once, in the transfer (or its file), and counted as it grows. Qt 6.4 keeps to it
+// for a GET only: the answer to a POST comes megabytes at a time, however large the buffer.
 constexpr qint64 readBufferBytes = 256 * 1024;
 
 QString errorText(QNetworkReply *reply)
@@ -97,8 +98,8 @@ void holdToLimits(QNetworkReply *reply, const RequestLimits &limits,
                          const bool large = transfer->body.inFile();
                          ended(reply, *transfer);
 #ifdef __GLIBC__
-                         // Qt's transfer thread reads ahead of us, megabytes at a time, whatever
-                         // the read buffer says; the allocator would keep that memory for good.
+                         // What Qt's transfer thread read ahead of us (see readBufferBytes) goes
+                         // back to the system, or the allocator would keep it for good.
                          if (large)
                              malloc_trim(0);
 #endif
