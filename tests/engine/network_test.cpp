@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "MisbehavingServer.h"
+#include "SmallVolume.h"
 #include "engine/loop/Component.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/services/QtNetwork.h"
@@ -171,6 +172,32 @@ TEST(Network, ABodyPastWhatMayBeHeldInMemoryGoesWholeIntoATemporaryFile)
         EXPECT_EQ(big.bytes(), QByteArray(200000, 'x')) << c.inMemory;
         EXPECT_EQ(big.body().read(199990, 100), QByteArray(10, 'x')) << c.inMemory;
     }
+}
+
+TEST(Network, ALargeBodyThatTheStorageCannotTakeFailsAsSuch)
+{
+    // given: temporary files on a storage with room for 16 KiB
+    application();
+    SmallVolume volume(64 * 1024);
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.why().toStdString();
+    volume.fill(16 * 1024);
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(volume.path()));
+    LoopbackServer server;
+    QtNetwork network({ 5000, {} });
+    // when: a body of 200,000 bytes goes into a file past 8 KiB
+    Request big = network.get(server.url("/big"), RequestLimits { 5000, 1 << 20, 8 * 1024 });
+    Scheduler scheduler;
+    runFrames(scheduler, [&] { return big.isDone(); });
+    if (hadTmpdir)
+        qputenv("TMPDIR", saved);
+    else
+        qunsetenv("TMPDIR");
+    // then
+    EXPECT_EQ(big.error(), "Spazio esaurito sul dispositivo");
+    EXPECT_TRUE(big.bytes().isEmpty());
 }
 
 TEST(Network, ARequestWithoutProgressFailsAtItsTransferTimeout)
