@@ -5,6 +5,7 @@
 #include "mainmenu/ContactForm.h"
 #include "mainmenu/Dashboard.h"
 #include "mainmenu/Navigazione.h"
+#include "mainmenu/SetSkin.h"
 #include "mainmenu/Settings.h"
 #include "mainmenu/StyleApp.h"
 #include "notifications/MainScreenDelivery.h"
@@ -19,6 +20,7 @@ std::vector<mainmenu::PartFactory> mainScreenParts()
         parte<mainmenu::Navigazione>(),
         parte<mainmenu::StyleApp>(),
         parte<mainmenu::Settings>(),
+        parte<mainmenu::SetSkin>(),
         parte<mainmenu::ContactForm>(),
         parte<banks::BatteryList>(),
         parte<banks::NewBattery>(),

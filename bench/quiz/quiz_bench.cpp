@@ -70,8 +70,10 @@ struct Device {
             .setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         core::Connection db = core::Connection::open(dir.filePath(core::NomeDB(battery)));
         if (!indexed)
-            db.executeScript(QStringLiteral("DROP INDEX RISPOSTE_indice; DROP INDEX "
-                                            "RISPOSTE_idmateria; DROP INDEX RISPOSTE_preferito;"));
+            db.executeScript(QStringLiteral(
+                "DROP INDEX RISPOSTE_indice; DROP INDEX RISPOSTE_idmateria; DROP INDEX "
+                "RISPOSTE_preferito; DROP INDEX RISPOSTE_idmateria_indice; DROP INDEX "
+                "RISPOSTE_idmateria_preferito;"));
         if (neverAnswered >= 0) {
             db.execute(QStringLiteral("UPDATE RISPOSTE SET indice = -1 WHERE indice IS NULL"));
             db.execute(QStringLiteral("UPDATE RISPOSTE SET indice = NULL WHERE _id IN (SELECT _id "

@@ -65,8 +65,9 @@ QGuiApplication &application()
 
 // A device with 100,000-question batteries of ten subjects: "9001" with 60 % of the questions
 // answered (at -2, -1, -11, -111) and every 13th a favourite, "9011" with 10 % answered;
-// beside them copies of 9001 with only the template's single-column indexes ("9002") and
-// without any index ("9003"), opened without the battery opener that adds the subject indexes.
+// beside them copies of 9001 with only the single-column indexes ("9002", as an older
+// template made them) and without any index ("9003"), opened without the battery opener that
+// adds the subject indexes to such files, and one more copy like 9002 for that opener ("9004").
 struct Device {
     QTemporaryDir dir;
     std::unique_ptr<core::GlobalGen> state;
@@ -113,9 +114,15 @@ struct Device {
     {
         QFile::copy(file("9001"), file("9002"));
         QFile::copy(file("9001"), file("9003"));
+        core::Connection single = core::Connection::open(file("9002"));
+        single.executeScript(QStringLiteral("DROP INDEX RISPOSTE_idmateria_indice; DROP INDEX "
+                                            "RISPOSTE_idmateria_preferito;"));
+        QFile::copy(file("9002"), file("9004"));
         core::Connection none = core::Connection::open(file("9003"));
-        none.executeScript(QStringLiteral("DROP INDEX RISPOSTE_indice; DROP INDEX "
-                                          "RISPOSTE_idmateria; DROP INDEX RISPOSTE_preferito;"));
+        none.executeScript(
+            QStringLiteral("DROP INDEX RISPOSTE_indice; DROP INDEX RISPOSTE_idmateria; DROP INDEX "
+                           "RISPOSTE_preferito; DROP INDEX RISPOSTE_idmateria_indice; DROP INDEX "
+                           "RISPOSTE_idmateria_preferito;"));
     }
 
     QStringList subjects()
@@ -146,12 +153,13 @@ Device &device100k()
         d->battery("9001", 100000, 6);
         d->battery("9011", 100000, 1);
         d->copies();
-        // The first opening through the battery opener adds the subject indexes (timed alone).
+        // A file of an older template gains the subject indexes at its first opening through
+        // the battery opener (timed alone).
         const auto begin = Clock::now();
-        core::openBattery(QStringLiteral("9001"));
-        std::printf("first opening of 9001, the subject indexes made: %.1f ms\n",
+        core::openBattery(QStringLiteral("9004"));
+        std::printf("first opening of an older template's file, the subject indexes made: "
+                    "%.1f ms\n",
                     microsSince(begin) / 1000);
-        core::openBattery(QStringLiteral("9011"));
         return d;
     }();
     return *made;
@@ -181,7 +189,7 @@ void Counts(benchmark::State &state, const char *battery, Opener opener, int sub
     state.counters["answered"] = counted.quizTutti - counted.quizNonEff;
 }
 
-// 60 % answered, through the battery opener (its subject indexes and the template's).
+// 60 % answered, through the battery opener (every index of the template).
 void Counts60(benchmark::State &s)
 {
     Counts(s, "9001", Opener::Battery, 0);
@@ -199,12 +207,12 @@ void Counts10TwoSubjects(benchmark::State &s)
 {
     Counts(s, "9011", Opener::Battery, 2);
 }
-// 60 % answered, the template's single-column indexes only.
-void Counts60TemplateIndexes(benchmark::State &s)
+// 60 % answered, the single-column indexes only (an older template's file).
+void Counts60SingleColumnIndexes(benchmark::State &s)
 {
     Counts(s, "9002", Opener::Plain, 0);
 }
-void Counts60TwoSubjectsTemplateIndexes(benchmark::State &s)
+void Counts60TwoSubjectsSingleColumnIndexes(benchmark::State &s)
 {
     Counts(s, "9002", Opener::Plain, 2);
 }
@@ -338,8 +346,8 @@ BENCHMARK(Counts60)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(Counts60TwoSubjects)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(Counts10)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(Counts10TwoSubjects)->Unit(benchmark::kMicrosecond)->Iterations(300);
-BENCHMARK(Counts60TemplateIndexes)->Unit(benchmark::kMicrosecond)->Iterations(100);
-BENCHMARK(Counts60TwoSubjectsTemplateIndexes)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(Counts60SingleColumnIndexes)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(Counts60TwoSubjectsSingleColumnIndexes)->Unit(benchmark::kMicrosecond)->Iterations(100);
 BENCHMARK(Counts60NoIndexes)->Unit(benchmark::kMicrosecond)->Iterations(50);
 BENCHMARK(Counts60TwoSubjectsNoIndexes)->Unit(benchmark::kMicrosecond)->Iterations(50);
 BENCHMARK(SubjectQuery200)->Unit(benchmark::kMicrosecond)->Iterations(300);

@@ -210,7 +210,33 @@ def stone_rose():
     render("Img/Sfondi/StoneRose.png", W, H, body, defs, opaque=True, bleed=BLEED)
 
 
-ALL = {"leather": leather, "metal": metal, "wood": wood, "paper": old_paper, "stone": stone_rose}
+
+def ministero():
+    """The picture drawn over the quiz screen's background: a public building's front in
+    white on transparent (pediment, six columns, steps), so the quiz screen can tint it."""
+    w, h = 480, 400
+    col_w, gap, top, base = 34, 30, 150, 318
+    cols = "".join(
+        f'<rect x="{63 + i * (col_w + gap)}" y="{top}" width="{col_w}" height="{base - top}" rx="4"/>'
+        for i in range(6))
+    body = (
+        '<g fill="#ffffff">'
+        '<path d="M240,20 L452,112 L28,112 Z"/>'  # pediment
+        '<rect x="36" y="120" width="408" height="20" rx="3"/>'  # architrave
+        + cols
+        + '<rect x="36" y="326" width="408" height="16" rx="3"/>'
+        '<rect x="20" y="350" width="440" height="16" rx="3"/>'
+        '<rect x="4" y="374" width="472" height="16" rx="3"/>'
+        '</g>'
+    )
+    # A roundel cut out of the pediment.
+    defs = ('<mask id="roundel" maskUnits="userSpaceOnUse" x="0" y="0" width="480" height="400">'
+            '<rect width="480" height="400" fill="#ffffff"/>'
+            '<circle cx="240" cy="82" r="16" fill="#000000"/></mask>')
+    render("Img/Quiz/Ministero.png", w, h, f'<g mask="url(#roundel)">{body}</g>', defs)
+
+ALL = {"leather": leather, "metal": metal, "wood": wood, "paper": old_paper, "stone": stone_rose,
+       "ministero": ministero}
 
 
 def main(names):

@@ -116,6 +116,10 @@ def cestino():
                     f'<path d="M10.1,10.4 V16.8 M13.9,10.4 V16.8" {LINE}/>')
 
 
+def cerca():
+    icon("cerca", f'<circle cx="10.4" cy="10.4" r="6.6" {LINE}/><path d="M15.3,15.3 L20.6,20.6" {LINE}/>')
+
+
 def star_path(cx, cy, outer, inner, points=5, rotation=-90):
     pts = []
     for i in range(points * 2):
@@ -171,7 +175,8 @@ def orvana():
 
 
 ALL = {f.__name__: f for f in (quiz, batterie, statistiche, impostazioni, messaggio, aiuto, indietro,
-                              esci, download, cestino, preferito, clessidra, check, orvana)}
+                              esci, download, cestino, cerca, preferito, clessidra, check,
+                              orvana)}
 
 
 def main(names):

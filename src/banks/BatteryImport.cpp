@@ -95,10 +95,11 @@ BatteryImport::Stato BatteryImport::step()
             finish();
         return Stato::Finita;
     } catch (const core::DbError &error) {
-        // Only a failing storage gets this far: the slice goes, and the battery with it.
+        // A full storage, or a failure of the slice's own statements, gets this far: the slice
+        // goes, and the import ends.
         qCWarning(lcBanks).noquote() << error.message();
         rollback();
-        return Stato::MemoriaPiena;
+        return error.isFull() ? Stato::MemoriaPiena : Stato::Fallita;
     }
 }
 
@@ -111,6 +112,7 @@ void BatteryImport::insert(int i, const QString &text)
         ++skipped;
         return;
     }
+    // BEGIN, SAVEPOINT, ROLLBACK TO and RELEASE are the slice's: their failures go to step().
     begin();
     savepoint.run();
     try {
@@ -118,15 +120,14 @@ void BatteryImport::insert(int i, const QString &text)
                             core::EncryptDecrypt(q->risposte[0], chiave), q->risposte[1],
                             core::EncryptDecrypt(q->risposte[2], chiave), q->risposte[3],
                             q->risposte[4], q->corretta, q->idConcorso);
-        release.run();
-        ++inserted;
     } catch (const core::DbError &error) {
+        // A failing disk is no bad record: the pass ends (full storage or not is step()'s call).
         if (error.isStorageFailure())
             throw;
         logFailure(error.message(), QString::number(error.code()));
         ++skipped;
         if (sqlite3_get_autocommit(db.handle())) {
-            // SQLite rolled the whole transaction back (an I/O error, a ROLLBACK conflict):
+            // SQLite rolled the whole transaction back (out of memory, a conflict):
             // the slice's earlier records went with it.
             inTransaction = false;
             skipped += inserted - sliceStart;
@@ -135,7 +136,10 @@ void BatteryImport::insert(int i, const QString &text)
         }
         db.execute(QStringLiteral("ROLLBACK TO domanda"));
         release.run();
+        return;
     }
+    release.run();
+    ++inserted;
 }
 
 void BatteryImport::begin()
@@ -146,22 +150,13 @@ void BatteryImport::begin()
     inTransaction = true;
 }
 
-// A failing storage is thrown on; any other failure of the commit costs the slice.
+// A commit that fails is the slice's failure, thrown on.
 void BatteryImport::commit()
 {
     if (!inTransaction)
         return;
-    try {
-        db.execute(QStringLiteral("COMMIT"));
-        inTransaction = false;
-    } catch (const core::DbError &error) {
-        if (error.isStorageFailure())
-            throw;
-        logFailure(error.message(), QString::number(error.code()));
-        skipped += inserted - sliceStart;
-        inserted = sliceStart;
-        rollback();
-    }
+    db.execute(QStringLiteral("COMMIT"));
+    inTransaction = false;
     sliceStart = inserted;
 }
 

@@ -22,8 +22,10 @@ public:
     enum class Stato {
         InCorso, // a slice went in and the bar moved: call step() again next frame
         Finita, // every record is in
-        MemoriaPiena, // the storage is full or failing: the slice is rolled back, the battery is
-                      // lost
+        MemoriaPiena, // the storage is full: the slice is rolled back, the battery is lost
+        Fallita, // the slice itself failed otherwise (the switch of the journal, BEGIN,
+                 // SAVEPOINT, ROLLBACK TO, RELEASE or COMMIT: an I/O error, a lock held
+                 // elsewhere): it is rolled back and the import cannot go on
     };
 
     // Where the records come from: the next one each call, in order; std::nullopt after the

@@ -7,6 +7,7 @@
 #include "core/Preferences.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/DatabaseFiles.h"
+#include "mainmenu/SettingsValidation.h"
 
 #include <QFile>
 
@@ -53,6 +54,20 @@ std::optional<core::Connection> apriBatteria(const QString &id)
 {
     core::Basedati db(core::NomeDB(QString()), core::NomeDB(id));
     return std::move(db.con);
+}
+
+BatteryFileState batteryFileState(core::Connection &battery)
+{
+    try {
+        const auto tables = battery.query<core::IntWrapper>(
+            QStringLiteral("SELECT COUNT(*) AS Count FROM sqlite_master WHERE type = 'table' AND "
+                           "name = 'RISPOSTE' COLLATE NOCASE"));
+        return tables.first().Count > 0 ? BatteryFileState::Usable
+                                        : BatteryFileState::WithoutQuestionTable;
+    } catch (const core::DbError &error) {
+        qCWarning(lcBanks).noquote() << error.message();
+        return BatteryFileState::Unreadable;
+    }
 }
 
 QString fileBatteria(const QString &id)
@@ -115,14 +130,8 @@ std::optional<int> numeroDomande(const QString &id)
 
 bool VerificaNumeroDomande(core::GlobalGen &state, const QString &idCorrente, int n)
 {
-    if (idCorrente.isEmpty())
-        return true;
-    const std::optional<int> domande = numeroDomande(idCorrente);
-    if (!domande || *domande >= n)
-        return true;
-    state.NrDomandeQuiz = *domande;
-    core::Preferenze::setInt(core::Pref::DomandeQuiz, *domande);
-    return false;
+    return mainmenu::VerificaNumeroDomande(
+        state, idCorrente.isEmpty() ? std::nullopt : numeroDomande(idCorrente), n);
 }
 
 } // namespace banks

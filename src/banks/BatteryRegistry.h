@@ -32,6 +32,12 @@ void rimuoviRegistrazione(core::Connection &main, const QString &id);
 // std::nullopt when the copy failed (the state's DatabaseNonCopiato is then raised).
 std::optional<core::Connection> apriBatteria(const QString &id);
 
+// What an existing battery file offers an import: its question table, none (an empty file, or
+// a database without it: nothing of the user's to keep, a fresh copy of the template can take its
+// place), or nothing readable (not a database, damaged, locked).
+enum class BatteryFileState { Usable, WithoutQuestionTable, Unreadable };
+BatteryFileState batteryFileState(core::Connection &battery);
+
 // The path of a battery's database file.
 QString fileBatteria(const QString &id);
 // Deletes a battery's file (a missing one is no error) together with its journal, its
@@ -61,9 +67,9 @@ CurrentBattery eliminaBatteria(core::Connection &main, const QString &id,
 // (a missing file is not created by asking).
 std::optional<int> numeroDomande(const QString &id);
 
-// True when the current battery (none: always true) has at least n questions. Otherwise the exam
-// size shrinks to the battery's question count, in the state and in the "DomandeQuiz"
-// preference, and the answer is false. A battery that cannot be read is not held against n.
+// The settings' check of the exam size (mainmenu::VerificaNumeroDomande) against the current
+// battery (none: always true): a smaller battery lowers the exam size to its question count and
+// the answer is false. An empty battery, or one that cannot be read, is not held against n.
 bool VerificaNumeroDomande(core::GlobalGen &state, const QString &idCorrente, int n);
 
 } // namespace banks

@@ -3,20 +3,20 @@
 #include "banks/BanksLog.h"
 #include "banks/BatteryImport.h"
 #include "banks/Catalogue.h"
-#include "banks/Connectivity.h"
 #include "banks/DownloadBody.h"
 #include "banks/MainDatabase.h"
 #include "banks/NetworkErrors.h"
 #include "banks/ServerRequests.h"
 #include "banks/Texts.h"
 #include "core/Basedati.h"
-#include "core/BatteryFile.h"
 #include "core/GlobalGen.h"
 #include "core/Names.h"
+#include "core/ServerForms.h"
 #include "engine/loop/ScopedSwitch.h"
 #include "engine/loop/Waits.h"
 #include "engine/services/Network.h"
 
+#include <QFile>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -27,19 +27,6 @@ namespace banks {
 namespace {
 
 const QString personalPrefix = QStringLiteral("pers_");
-
-// Sends a form, and once more to the retry address when it fails; the last request.
-engine::Step inviaConRiprova(engine::Network &network, const core::Config &config, FormRequest form,
-                             engine::Request &reply)
-{
-    reply = network.postForm(form.address, form.fields, form.limits);
-    co_await reply;
-    if (!reply.failed())
-        co_return;
-    qCInfo(lcBanks).noquote() << QStringLiteral("ERRORE WWWForm: ") + reply.error();
-    reply = network.postForm(indirizzoRiprova(config, form.address), form.fields, form.limits);
-    co_await reply;
-}
 
 // Work that takes longer than a frame runs on a worker thread while the frames go on; the pass
 // awaits it as it awaits a request. (A pass ended early waits for the work when it goes.)
@@ -54,22 +41,42 @@ template<class Work> engine::Step offTheFrame(Work work, std::invoke_result_t<Wo
 
 // Folds the import's write-ahead log into the battery file on a connection of the worker's own:
 // at the end, back to the rollback journal (the log folded, synced, removed); during the
-// import, as much of the log as no reader needs. False when the storage fails.
-bool foldBack(const QByteArray &file, bool atTheEnd)
+// import, as much of the log as no reader needs. Finita when done; MemoriaPiena when the storage
+// is full, Fallita when it fails otherwise (a connection elsewhere keeping the log, an I/O
+// error).
+BatteryImport::Stato foldBack(const QByteArray &file, bool atTheEnd)
 {
     sqlite3 *db = nullptr;
+    QByteArray mode;
+    const auto readMode = [](void *out, int columns, char **values, char **) {
+        if (columns > 0 && values[0])
+            *static_cast<QByteArray *>(out) = values[0];
+        return 0;
+    };
     bool done = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     if (done) {
+        sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
         done = sqlite3_exec(
                    db, atTheEnd ? "PRAGMA journal_mode = DELETE" : "PRAGMA wal_checkpoint(PASSIVE)",
-                   nullptr, nullptr, nullptr)
+                   readMode, &mode, nullptr)
             == SQLITE_OK;
     }
-    if (!done)
-        qCWarning(lcBanks).noquote() << QString::fromUtf8(sqlite3_errmsg(db));
+    if (done && atTheEnd && mode != "delete") {
+        // SQLite keeps the log, without an error, when it cannot leave it.
+        qCWarning(lcBanks).noquote() << "The battery file stays in journal mode" << mode;
+        sqlite3_close_v2(db);
+        return BatteryImport::Stato::Fallita;
+    }
+    if (done) {
+        sqlite3_close_v2(db);
+        return BatteryImport::Stato::Finita;
+    }
+    const int code = sqlite3_extended_errcode(db);
+    const bool full = core::isFullStorage(code, core::systemErrorOf(db, code));
+    qCWarning(lcBanks).noquote() << QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_close_v2(db);
-    return done;
+    return full ? BatteryImport::Stato::MemoriaPiena : BatteryImport::Stato::Fallita;
 }
 
 // The import's records, taken from the body as it asks for them.
@@ -93,6 +100,23 @@ DownloadPass::DownloadPass(engine::Network &network, const core::Config &config,
 
 engine::Step DownloadPass::run(DownloadRequest request)
 {
+    try {
+        engine::Step pass = scaricaConcorsoMateria(std::move(request));
+        co_await std::move(pass);
+    } catch (const std::exception &error) {
+        // The pass has ended by now (its flags lowered, its files closed): what is left is to
+        // say so, and to drop a battery it made and could not finish.
+        qCWarning(lcBanks).noquote() << QStringLiteral("Download pass failed:") << error.what();
+        screen.mostra(QStringLiteral("Clessidra"), false);
+        screen.mostra(QStringLiteral("Download"), false);
+        interrompi(idPasso, false);
+        screen.barra(0);
+        screen.etichettaBarra(QString());
+    }
+}
+
+engine::Step DownloadPass::scaricaConcorsoMateria(DownloadRequest request)
+{
     co_await engine::endOfFrame();
     screen.mostra(QStringLiteral("PulsanteAvanti"), false);
     screen.mostra(QStringLiteral("PulsanteConsigli"), true);
@@ -113,6 +137,7 @@ engine::Step DownloadPass::run(DownloadRequest request)
             screen.mostra(QStringLiteral("Download"), true);
             tempIdMateria = materia->id_materia;
             screen.etichettaBarra(materia->name);
+            tempIdConcorso.clear(); // never the previous subject's, if the lookup fails
             if (auto main = openMainDatabase())
                 tempIdConcorso = concorsoDellaMateria(*main, materia->id_materia);
             co_await unita(idBatteria, request.nome, materia->name, esito);
@@ -149,17 +174,17 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     esito = Esito::Fine;
     screen.mostra(QStringLiteral("Clessidra"), true);
     engine::Request reply;
-    co_await inviaConRiprova(network, config,
-                             richiestaBatteria(config, tempIdConcorso, tempIdMateria), reply);
+    co_await core::postWithRetry(network, config,
+                                 richiestaBatteria(config, tempIdConcorso, tempIdMateria), reply,
+                                 lcBanks());
 
-    // Decoding a large body takes longer than a frame: it is read on a worker thread, and its
-    // records are decoded later a slice at a time.
+    // The body (of the retry, if one was sent) is decoded before the outcome is checked, a
+    // failed request's too. Decoding a large body takes longer than a frame: it is read on a
+    // worker thread, and its records are decoded later a slice at a time.
     BodyRecords body;
-    if (!reply.failed()) {
-        // Named before the co_await: g++ 12 would release a capture written inside it twice.
-        auto read = [bytes = reply.body(), id = tempIdConcorso] { return apriCorpo(bytes, id); };
-        co_await offTheFrame(std::move(read), body);
-    }
+    // Named before the co_await: g++ 12 would release a capture written inside it twice.
+    auto read = [bytes = reply.body(), id = tempIdConcorso] { return apriCorpo(bytes, id); };
+    co_await offTheFrame(std::move(read), body);
     const QString error = reply.error();
     const int status = reply.statusCode();
     reply = engine::Request(); // the body stays with the records only
@@ -181,16 +206,9 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         break;
     }
 
-    core::GlobalGen *state = core::GlobalGen::instance();
-    std::optional<core::Connection> battery = apriBatteria(idBatteria);
-    if (!battery) {
-        screen.attenzione(texts::copiaNonRiuscita, texts::tipoLiberareSpazio);
-        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
-        if (state)
-            state->DatabaseNonCopiato = false;
-        eliminaFileBatteria(idBatteria);
+    std::optional<core::Connection> battery = apriPerImportazione(idBatteria);
+    if (!battery)
         co_return;
-    }
 
     co_await engine::nextFrame();
     std::unique_ptr<BatteryImport> import;
@@ -200,16 +218,16 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
                                                  body.count(), config.ParolaQ);
         import->foldBackElsewhere();
     } catch (const core::DbError &error) {
-        // The new file cannot take the import's statements: as if the copy had failed.
+        // The file cannot take the import's statements.
         qCWarning(lcBanks).noquote() << error.message();
-        scartaBatteria(idBatteria,
-                       error.isStorageFailure() ? texts::memoriaPiena : texts::copiaNonRiuscita);
+        interrompi(idBatteria, error.isFull());
         co_return;
     }
     body = BodyRecords(); // the import holds what it still needs
     const QByteArray file = sqlite3_db_filename(import->battery().handle(), "main");
     BatteryImport::Stato stato;
-    std::future<bool> folding; // the log folded back on a worker while the slices go on
+    // The log folded back on a worker while the slices go on.
+    std::future<BatteryImport::Stato> folding;
     for (int slice = 1; (stato = import->step()) == BatteryImport::Stato::InCorso; ++slice) {
         screen.barra(import->progress());
         if (slice % slicesPerFold == 0
@@ -224,28 +242,24 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
         };
         co_await engine::waitUntil(settled);
     }
-    bool folded = false;
     if (stato == BatteryImport::Stato::Finita) {
         // The import's connection goes on the worker too: closing the last connection to the
-        // file folds the log back into it, and the last fold wants the file to itself. The
-        // indexes the battery's first opening would make go in first, off the frame as well.
+        // file folds the log back into it, and the last fold wants the file to itself.
         auto foldAtTheEnd = [file, done = std::move(import)]() mutable {
-            core::ensureSubjectIndexes(done->battery());
             done.reset();
             return foldBack(file, true);
         };
-        co_await offTheFrame(std::move(foldAtTheEnd), folded);
+        co_await offTheFrame(std::move(foldAtTheEnd), stato);
     }
-    if (!folded) {
+    if (stato != BatteryImport::Stato::Finita) {
         import.reset();
-        scartaBatteria(idBatteria, texts::memoriaPiena);
+        interrompi(idBatteria, stato == BatteryImport::Stato::MemoriaPiena);
         co_return;
     }
 
     const CurrentBattery nuova { idBatteria, descrizione };
     if (!registra(nuova, nomeMateria)) {
-        import.reset();
-        scartaBatteria(idBatteria, registrazioneFallitaPerSpazio ? texts::memoriaPiena : QString());
+        interrompi(idBatteria, registrazioneFallitaPerSpazio);
         co_return;
     }
     screen.batteriaCorrente(nuova);
@@ -258,17 +272,59 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
 }
 
 // A file of this id that no listed battery owns is a leftover (of a kill, or of a failure that
-// could not clean up): the download starts from a fresh copy of the template instead.
+// could not clean up): the download starts from a fresh copy of the template instead. A file
+// still there belongs to a listed battery: not the pass's own, never deleted for a failure.
 void DownloadPass::partiDaFileNuovo(const QString &idBatteria)
 {
-    std::optional<core::Connection> main = openMainDatabase();
-    if (!main)
-        return;
-    try {
-        if (!batteriaElencata(*main, idBatteria))
+    idPasso = idBatteria;
+    if (std::optional<core::Connection> main = openMainDatabase()) {
+        try {
+            if (!batteriaElencata(*main, idBatteria))
+                eliminaFileBatteria(idBatteria);
+        } catch (const core::DbError &error) {
+            qCWarning(lcBanks).noquote() << error.message();
+        }
+    }
+    fileDelPasso = !QFile::exists(fileBatteria(idBatteria));
+}
+
+// Opens the battery file for the import, creating it from the template when it does not exist.
+// A file without the question table (empty, or left so by a failure) gives way to a fresh copy
+// of the template. std::nullopt, with the message shown, when no file can be had: the template
+// copy failed (DatabaseNonCopiato), or the file on the device cannot be opened or read, which the
+// pass leaves as it is unless it made it.
+std::optional<core::Connection> DownloadPass::apriPerImportazione(const QString &idBatteria)
+{
+    core::GlobalGen *state = core::GlobalGen::instance();
+    for (bool freshCopy = false;; freshCopy = true) {
+        fileDelPasso = fileDelPasso || !QFile::exists(fileBatteria(idBatteria));
+        std::optional<core::Connection> battery = apriBatteria(idBatteria);
+        if (state && state->DatabaseNonCopiato) {
+            screen.attenzione(texts::copiaNonRiuscita, texts::tipoLiberareSpazio);
+            screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+            state->DatabaseNonCopiato = false;
+            if (fileDelPasso)
+                eliminaFileBatteria(idBatteria);
+            return std::nullopt;
+        }
+        const BatteryFileState found
+            = battery ? batteryFileState(*battery) : BatteryFileState::Unreadable;
+        if (found == BatteryFileState::Usable)
+            return battery;
+        battery.reset();
+        if (found == BatteryFileState::WithoutQuestionTable && !freshCopy) {
+            qCInfo(lcBanks).noquote()
+                << QStringLiteral("Battery file without questions, made again:") << idBatteria;
+            if (eliminaFileBatteria(idBatteria)) {
+                fileDelPasso = true;
+                continue;
+            }
+        }
+        screen.attenzione(texts::batteriaIlleggibile, QString());
+        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+        if (fileDelPasso)
             eliminaFileBatteria(idBatteria);
-    } catch (const core::DbError &error) {
-        qCWarning(lcBanks).noquote() << error.message();
+        return std::nullopt;
     }
 }
 
@@ -289,7 +345,7 @@ bool DownloadPass::registra(const CurrentBattery &nuova, const QString &nomeMate
         transaction.commit();
     } catch (const core::DbError &error) {
         qCWarning(lcBanks).noquote() << error.message();
-        registrazioneFallitaPerSpazio = error.isStorageFailure();
+        registrazioneFallitaPerSpazio = error.isFull();
         return false;
     }
     if (!nuova.save()) {
@@ -304,10 +360,11 @@ bool DownloadPass::registra(const CurrentBattery &nuova, const QString &nomeMate
 // of a personal battery registered before, so no battery is listed without its file and no file
 // is left unlisted. A current battery that was this one gives way to the one current when the
 // pass started, or to none. The message (none when empty) says why.
-void DownloadPass::scartaBatteria(const QString &idBatteria, const QString &messaggio)
+void DownloadPass::scartaBatteria(const QString &idBatteria, const QString &messaggio,
+                                  const QString &tipo)
 {
     if (!messaggio.isEmpty())
-        screen.attenzione(messaggio, texts::tipoLiberareSpazio);
+        screen.attenzione(messaggio, tipo);
     screen.mostra(QStringLiteral("DownloadProgressBar"), false);
     eliminaFileBatteria(idBatteria);
     std::optional<core::Connection> main = openMainDatabase();
@@ -329,18 +386,27 @@ void DownloadPass::scartaBatteria(const QString &idBatteria, const QString &mess
     }
 }
 
+// The battery of the pass cannot be finished. A full storage costs the battery, as the storage
+// message says. Any other failure is told as such; the battery goes only when the pass made its
+// file, so a file that was on the device before stays.
+void DownloadPass::interrompi(const QString &idBatteria, bool memoriaPiena)
+{
+    if (memoriaPiena)
+        scartaBatteria(idBatteria, texts::memoriaPiena, texts::tipoLiberareSpazio);
+    else if (fileDelPasso && !idBatteria.isEmpty())
+        scartaBatteria(idBatteria, texts::importazioneNonRiuscita);
+    else {
+        screen.attenzione(texts::importazioneNonRiuscita, QString());
+        screen.mostra(QStringLiteral("DownloadProgressBar"), false);
+    }
+}
+
 engine::Step DownloadPass::segnala()
 {
     engine::Request reply;
-    co_await inviaConRiprova(network, config,
-                             segnalazioneBatteriaMancante(config, tempIdConcorso, tempIdMateria),
-                             reply);
-}
-
-bool isInternetAvailable(engine::Network &network, const core::Config &config)
-{
-    const engine::BlockingReply reply = network.blockingGet(QUrl(config.ProbeUrl), 3000);
-    return probeRiuscito(GetHtmlFromUri(reply.status, reply.body), config.ProbeMarker);
+    co_await core::postWithRetry(
+        network, config, segnalazioneBatteriaMancante(config, tempIdConcorso, tempIdMateria), reply,
+        lcBanks());
 }
 
 } // namespace banks

@@ -2,10 +2,12 @@
 
 #include "banks/BatteryRegistry.h"
 #include "core/Config.h"
+#include "core/Database.h"
 #include "core/MaterieQuiz.h"
 #include "engine/loop/Step.h"
 
 #include <QString>
+#include <optional>
 
 namespace engine {
 class Network;
@@ -54,7 +56,8 @@ class DownloadPass {
 public:
     DownloadPass(engine::Network &network, const core::Config &config, DownloadScreen &screen);
 
-    // The pass as a delayed step. The pass object must outlive it.
+    // The pass as a delayed step. The pass object must outlive it. A failure the pass did not
+    // foresee ends it with a message too.
     engine::Step run(DownloadRequest request);
 
     bool inDownload() const { return running; }
@@ -66,12 +69,16 @@ public:
 
 private:
     enum class Esito { Prossima, Fine };
+    engine::Step scaricaConcorsoMateria(DownloadRequest request);
     engine::Step unita(const QString &idBatteria, const QString &descrizione,
                        const QString &nomeMateria, Esito &esito);
     engine::Step segnala();
     void partiDaFileNuovo(const QString &idBatteria);
+    std::optional<core::Connection> apriPerImportazione(const QString &idBatteria);
     bool registra(const CurrentBattery &nuova, const QString &nomeMateria);
-    void scartaBatteria(const QString &idBatteria, const QString &messaggio);
+    void interrompi(const QString &idBatteria, bool memoriaPiena);
+    void scartaBatteria(const QString &idBatteria, const QString &messaggio,
+                        const QString &tipo = QString());
 
     engine::Network &network;
     const core::Config &config;
@@ -82,10 +89,8 @@ private:
     QString tempIdMateria;
     CurrentBattery correnteIniziale; // when the pass started
     bool registrazioneFallitaPerSpazio = false;
+    QString idPasso; // the battery of the pass
+    bool fileDelPasso = false; // its file was made by this pass: the pass may delete it
 };
-
-// The connectivity probe: a blocking GET of ProbeUrl that gives up within 3 s, true when the
-// page's first 80 characters carry ProbeMarker.
-bool isInternetAvailable(engine::Network &network, const core::Config &config);
 
 } // namespace banks

@@ -3,7 +3,9 @@
 #include "banks/BatteryRegistry.h"
 #include "banks/Catalogue.h"
 #include "banks/MainDatabase.h"
+#include "banks/PersonalBattery.h"
 #include "banks/Texts.h"
+#include "core/Connectivity.h"
 #include "core/GlobalGen.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Engine.h"
@@ -39,13 +41,23 @@ NewBattery::NewBattery(mainmenu::MenuMain &menu)
     registerAction("BackMessageBat_Descrizione", [this] { BackMessageBat_Descrizione(); });
     registerAction("ApreMessageBat_Nome", [this] { ApreMessageBat_Nome(); });
     registerAction("BackMessageBat_Nome", [this] { BackMessageBat_Nome(); });
-    registerAction("BackMessageBat_Materia", [this] { BackMessageBat_Materia(); });
     registerAction("initEnte", [this] { this->menu.start(initEnte()); });
     registerAction("ScaricaConcorso", [this] { ScaricaConcorso(); });
     registerAction("PremiPulsanteAvanti", [this] { PremiPulsanteAvanti(); });
+    personal = std::make_unique<PersonalBattery>(menu, *this);
 }
 
 NewBattery::~NewBattery() = default;
+
+void NewBattery::created()
+{
+    personal->created();
+}
+
+void NewBattery::InitRiepilogo(const QString &row)
+{
+    menu.start(initRiepilogo(row));
+}
 
 void NewBattery::closeSummary()
 {
@@ -163,13 +175,6 @@ void NewBattery::BackMessageBat_Nome()
     ApreMessageBat_Selez();
 }
 
-void NewBattery::BackMessageBat_Materia()
-{
-    inSelMateria = false;
-    closeDialog(window::subjects);
-    ApreMessageBat_Nome();
-}
-
 engine::Step NewBattery::initEnte()
 {
     const QList<core::CONCORSI> rows = readMainDatabase<QList<core::CONCORSI>>(&enti);
@@ -251,6 +256,7 @@ engine::Step NewBattery::initRiepilogo(QString id)
             Last_Des_Concorso = *titolo;
         }
     }
+    widget(QStringLiteral("ScrollRiepilogo")).resetScroll();
     co_await engine::endOfFrame();
 }
 
@@ -258,14 +264,14 @@ void NewBattery::ScaricaConcorso()
 {
     if (inDownload())
         return;
-    if (!isInternetAvailable(menu.engine().network(), config)) {
+    if (!core::isInternetAvailable(menu.engine().network(), config)) {
         menu.messageBox().mostra(texts::connessioneMancante, Layout::UnPulsante);
         return;
     }
     DownloadRequest request;
     if (inSelMateria) {
         request.personale = true;
-        request.nome = widget(QStringLiteral("TxtNome")).text();
+        request.nome = personal->name();
         request.materie = menu.g().MMaterie;
     } else {
         request.idConcorso = Temp_Id_Concorso;

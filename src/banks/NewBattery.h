@@ -11,8 +11,11 @@
 
 namespace banks {
 
+class PersonalBattery;
+
 // The way to a new battery, from the main screen's battery window: the kind dialog, body,
-// competition and year lists, the summary with its download, and the guide.
+// competition and year lists, the summary with its download, and the guide; the personal
+// battery's name and subject dialogs are its PersonalBattery's.
 class NewBattery : public BankPart, private DownloadScreen {
 public:
     explicit NewBattery(mainmenu::MenuMain &menu);
@@ -29,6 +32,12 @@ public:
 
     bool inDownload() const { return pass && pass->inDownload(); }
 
+    void created() override;
+
+    // The steps the personal battery's dialogs lead to.
+    void ApreMessageBat_Nome();
+    void InitRiepilogo(const QString &row);
+
 private:
     void ApreMessageBat_Selez();
     void BackMessageBat_Selez();
@@ -42,9 +51,7 @@ private:
     void BackMessageBat_Riepilogo();
     void ApreMessageBat_Descrizione();
     void BackMessageBat_Descrizione();
-    void ApreMessageBat_Nome();
     void BackMessageBat_Nome();
-    void BackMessageBat_Materia();
     engine::Step initEnte();
     engine::Step initConcorso(QString ente);
     engine::Step initAnno(QString name);
@@ -70,6 +77,7 @@ private:
 
     core::Config config;
     std::unique_ptr<DownloadPass> pass;
+    std::unique_ptr<PersonalBattery> personal;
     bool registrata = false; // the pass running or ended registered a battery
     std::optional<int> clessidraDepth; // the hourglass's own depth, above every window
 };

@@ -38,9 +38,10 @@ void PreparedStatement::runWith(const core::SqlValues &params)
 void PreparedStatement::fail(const QString &what)
 {
     const int code = sqlite3_extended_errcode(db);
+    const int systemError = core::systemErrorOf(db, code);
     const QString message = what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_reset(stmt);
-    throw core::DbError(code, message);
+    throw core::DbError(code, message, systemError);
 }
 
 } // namespace banks

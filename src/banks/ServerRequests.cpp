@@ -1,7 +1,5 @@
 #include "banks/ServerRequests.h"
 
-#include "core/Names.h"
-
 namespace banks {
 
 FormRequest richiestaBatteria(const core::Config &config, const QString &idConcorso,
@@ -14,26 +12,11 @@ FormRequest richiestaBatteria(const core::Config &config, const QString &idConco
              engine::RequestLimits::download() };
 }
 
-QUrl indirizzoRiprova(const core::Config &config, const QUrl &address)
-{
-    if (!config.AllowPlainHttpRetry)
-        return address;
-    return QUrl(core::NoSSL(address.toString()));
-}
-
-QUrl indirizzoServer(const core::Config &config, const QString &path)
-{
-    const QString scheme = QUrl(config.ParolaW).scheme() == QLatin1String("http")
-        ? QStringLiteral("http")
-        : QStringLiteral("https");
-    return QUrl(scheme + QStringLiteral("://") + config.ServerHost + path);
-}
-
 FormRequest segnalazioneBatteriaMancante(const core::Config &config, const QString &idConcorso,
                                          const QString &idMateria)
 {
     FormRequest report = richiestaBatteria(config, idConcorso, idMateria);
-    report.address = indirizzoServer(config, percorsoMessaggio);
+    report.address = core::serverAddress(config, core::messagePath);
     report.limits = engine::RequestLimits::page();
     report.fields.append({ QStringLiteral("messaggio_da_passare"),
                            QStringLiteral("ATTENZIONE!!! ") + QStringLiteral("Sistema Android - ")

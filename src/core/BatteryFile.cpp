@@ -11,8 +11,10 @@
 
 namespace core {
 
-// Without them a count by level for two subjects reads thousands of rows (20 ms for 100,000
-// questions): SQLite uses one index per table, and neither single-column index says both.
+namespace {
+// The template carries the subject indexes (see its schema). Battery files copied from an older
+// template lack them and gain them here at their first opening (a one-off cost of about 0.1 s
+// for 100,000 questions); for every other file IF NOT EXISTS makes this nothing.
 void ensureSubjectIndexes(Connection &battery)
 {
     try {
@@ -24,6 +26,7 @@ void ensureSubjectIndexes(Connection &battery)
         qCWarning(lcDb).noquote() << error.message();
     }
 }
+} // namespace
 
 BatteryOpening openBattery(const QString &id)
 {

@@ -21,13 +21,10 @@ struct BatteryOpening {
 };
 
 // A battery file opened here has the indexes of its subject-filtered counts and question
-// sets: (idmateria, indice) and (idmateria, preferito), made the first time a file is opened
-// (a one-off cost of about 0.1 s for 100,000 questions; a file that cannot take them is still
-// read, more slowly).
+// sets: (idmateria, indice) and (idmateria, preferito). The template carries them; a file made
+// from an older template gains them the first time it is opened (a file that cannot take them
+// is still read, more slowly).
 BatteryOpening openBattery(const QString &id);
-// Makes those indexes when they are missing. The import makes them on its worker connection, so
-// that no frame pays for them at the new battery's first opening.
-void ensureSubjectIndexes(Connection &battery);
 
 // Forgets a battery whose file is missing: its rows in SCARICATI and SCARICATI_MATERIE of the
 // main database and, when it is the current battery, the current battery itself (the plain

@@ -1,19 +1,39 @@
 #include "core/Database.h"
 
 #include <QFile>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace core {
 
-DbError::DbError(int code, const QString &message)
+bool isFullStorage(int extendedCode, int systemError)
+{
+    const int primary = extendedCode & 0xff;
+    return primary == SQLITE_FULL
+        || (primary == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT));
+}
+
+int systemErrorOf(sqlite3 *db, int extendedCode)
+{
+    // SQLite records the error of a failing statement's system call, but not of a failing
+    // COMMIT's; errno still holds that one, as the calls after it succeed and leave errno alone.
+    const int left = errno;
+    if ((extendedCode & 0xff) != SQLITE_IOERR)
+        return 0;
+    const int recorded = db ? sqlite3_system_errno(db) : 0;
+    return recorded ? recorded : left;
+}
+
+DbError::DbError(int code, const QString &message, int systemError)
     : std::runtime_error(message.toStdString())
     , resultCode(code)
+    , sysError(systemError)
 {
 }
 
 bool DbError::isFull() const
 {
-    return (resultCode & 0xff) == SQLITE_FULL;
+    return isFullStorage(resultCode, sysError);
 }
 
 bool DbError::isStorageFailure() const
@@ -24,9 +44,11 @@ bool DbError::isStorageFailure() const
 namespace {
 [[noreturn]] void fail(sqlite3 *db, int code, const QString &what)
 {
+    const int extended = db ? sqlite3_extended_errcode(db) : code;
+    const int systemError = systemErrorOf(db, extended);
     const QString message
         = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
-    throw DbError(db ? sqlite3_extended_errcode(db) : code, what + QStringLiteral(": ") + message);
+    throw DbError(extended, what + QStringLiteral(": ") + message, systemError);
 }
 } // namespace
 
@@ -179,9 +201,11 @@ void Connection::executeScript(const QString &sql)
     char *message = nullptr;
     const int rc = sqlite3_exec(db.get(), sql.toUtf8().constData(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
+        const int extended = sqlite3_extended_errcode(db.get());
+        const int systemError = systemErrorOf(db.get(), extended);
         const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
         sqlite3_free(message);
-        throw DbError(sqlite3_extended_errcode(db.get()), text);
+        throw DbError(extended, text, systemError);
     }
 }
 
@@ -190,10 +214,12 @@ void Connection::close()
     db.reset();
 }
 
-Transaction::Transaction(Connection &connection)
+Transaction::Transaction(Connection &connection, Mode mode)
     : db(connection)
 {
-    db.executeScript(QStringLiteral("BEGIN"));
+    // As statements, so that a failure names the one that failed ("\"COMMIT\" failed: …").
+    db.execute(mode == Mode::Immediate ? QStringLiteral("BEGIN IMMEDIATE")
+                                       : QStringLiteral("BEGIN"));
 }
 
 Transaction::~Transaction()
@@ -205,7 +231,7 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    db.executeScript(QStringLiteral("COMMIT"));
+    db.execute(QStringLiteral("COMMIT"));
     open = false;
 }
 

@@ -17,12 +17,22 @@ struct sqlite3_stmt;
 
 namespace core {
 
-// A failed statement, with SQLite's (extended) result code and message.
+// Whether a failure of SQLite means that the storage is full: SQLITE_FULL, or an I/O error
+// whose system call ran out of room (growing the write-ahead log's index or syncing on a full
+// disk report the disk's ENOSPC as an I/O error). systemError: systemErrorOf's.
+bool isFullStorage(int extendedCode, int systemError);
+// The error of the system call behind the connection's last failure, `extendedCode`, when it
+// is an I/O error; 0 otherwise. Called first thing after the failure.
+int systemErrorOf(sqlite3 *db, int extendedCode);
+
+// A failed statement, with SQLite's (extended) result code and message, and the error of the
+// system call behind an I/O failure (errno; 0 when there was none).
 class DbError : public std::runtime_error {
 public:
-    DbError(int code, const QString &message);
+    DbError(int code, const QString &message, int systemError = 0);
     int code() const { return resultCode; }
-    // The storage is full (SQLITE_FULL), told apart from every other failure.
+    int systemError() const { return sysError; }
+    // The storage is full (isFullStorage), told apart from every other failure.
     bool isFull() const;
     // The storage could not take a write: full, or an I/O error (a full disk can also show as
     // one, e.g. when the write-ahead log's index cannot grow). Never the fault of a statement.
@@ -31,6 +41,7 @@ public:
 
 private:
     int resultCode;
+    int sysError;
 };
 
 // One bound value: NULL, an integer, a real or a text (bound as UTF-16 with its exact length,
@@ -138,10 +149,16 @@ private:
 };
 
 // One transaction on a connection: BEGIN when made, COMMIT by commit(), ROLLBACK when it goes
-// without one (an exception on its way out), so either every statement in it lasts or none.
+// without one (an exception or an early return on its way out), so either every statement in
+// it lasts or none.
 class Transaction {
 public:
-    explicit Transaction(Connection &db);
+    // Deferred takes the write lock at the first write; Immediate at once, so a transaction
+    // that reads before it writes never meets another writer half-way (SQLITE_BUSY at its
+    // first write, with its reads already done).
+    enum class Mode { Deferred, Immediate };
+
+    explicit Transaction(Connection &db, Mode mode = Mode::Deferred);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;

@@ -42,8 +42,10 @@ const Carry carries[] = {
 
 [[noreturn]] void fail(sqlite3 *db, const QString &what)
 {
-    throw DbError(sqlite3_extended_errcode(db),
-                  what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)));
+    const int code = sqlite3_extended_errcode(db);
+    const int systemError = systemErrorOf(db, code);
+    throw DbError(code, what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db)),
+                  systemError);
 }
 
 using StatementPtr = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)>;

@@ -4,6 +4,7 @@
 #include "core/GlobalGen.h"
 #include "engine/loop/ScopedSwitch.h"
 #include "engine/scene/Engine.h"
+#include "engine/services/Network.h"
 #include "mainmenu/ContactMessage.h"
 #include "mainmenu/MainLog.h"
 #include "mainmenu/MenuMain.h"
@@ -75,20 +76,11 @@ engine::Step ContactForm::inviciMessaggio()
     const engine::Widget clessidra = menu.find(QStringLiteral("Clessidra"));
     const engine::ScopedSwitch shown([clessidra](bool on) { clessidra.setActive(on); });
     const core::Config &config = core::Config::current();
-    const contatto::Modulo modulo = contatto::modulo(config, messaggio(), email());
-    engine::Network &network = menu.engine().network();
+    const core::FormRequest form = contatto::modulo(config, messaggio(), email());
+    engine::Request reply;
+    co_await core::postWithRetry(menu.engine().network(), config, form, reply, lcMainMenu());
 
-    engine::Request reply
-        = network.postForm(modulo.indirizzo, modulo.campi, engine::RequestLimits::page());
-    co_await reply;
-    if (reply.failed()) {
-        qCInfo(lcMainMenu).noquote() << QStringLiteral("ERRORE WWWForm: ") + reply.error();
-        reply = network.postForm(contatto::indirizzoRiprova(config, modulo.indirizzo), modulo.campi,
-                                 engine::RequestLimits::page());
-        co_await reply;
-    }
-
-    const bool inviato = contatto::inviato(reply);
+    const bool inviato = core::answeredOk(reply);
     if (inviato) {
         menu.find(QStringLiteral("TxtMessaggio")).setInputText(QString(), true);
         menu.find(QStringLiteral("MessaggioEmail")).setInputText(QString(), true);

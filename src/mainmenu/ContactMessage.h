@@ -1,15 +1,10 @@
 #pragma once
 
 #include "core/Config.h"
-#include "wire/Form.h"
+#include "core/ServerForms.h"
 
 #include <QString>
-#include <QUrl>
 #include <optional>
-
-namespace engine {
-class Request;
-}
 
 // The contact message to the maker: its checks, its form and how its answer reads.
 namespace mainmenu::contatto {
@@ -20,8 +15,6 @@ inline constexpr int piuCortoRifiutato = 14;
 // three-byte UTF-8 character percent-encoded), the whole form stays under the server's 64 KiB.
 inline constexpr int messaggioMassimo = 7000;
 inline constexpr int emailMassima = 254;
-
-inline const QString percorso = QStringLiteral("/APP_BORAVIA/invio-messaggio-boravia-zelto741.php");
 
 // The terms of the screen's boxes, shown through the localisation service's translation.
 namespace termini {
@@ -41,17 +34,10 @@ inline const QString nonInviato
 // Why the typed texts cannot go (the term of its box), none when they can.
 std::optional<QString> rifiuto(const QString &messaggio, const QString &email);
 
-struct Modulo {
-    QUrl indirizzo;
-    wire::FormFields campi;
-};
 // The form of the message: "messaggio_da_passare" ("Sistema Android - " and the trimmed
 // message) and "email_da_passare" (the trimmed address), to the contact script of the maker's
 // web server.
-Modulo modulo(const core::Config &config, const QString &messaggio, const QString &email);
-// Where the one retry goes: the same address, unless the configuration allows plain HTTP.
-QUrl indirizzoRiprova(const core::Config &config, const QUrl &indirizzo);
-// The server took the message: its answer is exactly "OK".
-bool inviato(const engine::Request &reply);
+core::FormRequest modulo(const core::Config &config, const QString &messaggio,
+                         const QString &email);
 
 } // namespace mainmenu::contatto

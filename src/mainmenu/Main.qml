@@ -18,10 +18,11 @@ Node {
         property alias icon: icona.source
         width: 160; height: 120
         spriteName: "btn_bianco"
-        color: Theme.untinted
+        color: Theme.bigButtonTile
         Sprite {
             anchors.fill: parent
             spriteName: "btn_asfalto"
+            color: Theme.bigButtonFace
         }
         Label {
             id: testo
@@ -100,6 +101,7 @@ Node {
         y: riquadro.y - Theme.spaceS - height
         source: "Img/Splash/Logo"
         keepAspect: true
+        color: Theme.logo
     }
 
     // The current battery, just above the panel: it grows upwards with the battery's title, so
@@ -182,8 +184,19 @@ Node {
         }
     }
 
-    // The bottom bar, below the panel.
+    // The bottom bar, below the panel, on a panel of its own: its captions read on every
+    // background.
+    Sprite {
+        width: barra.width + 2 * Theme.spaceS; height: barra.height + Theme.spaceS
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: barra.y - Theme.spaceXS
+        radius: 18
+        color: Theme.glass
+        borderColor: Theme.glassEdge
+        borderWidth: 1
+    }
     Q.Row {
+        id: barra
         anchors.horizontalCenter: parent.horizontalCenter
         y: panel.y + panel.height + 40
         spacing: 12

@@ -8,7 +8,6 @@
 #include "mainmenu/Languages.h"
 #include "mainmenu/MenuMain.h"
 #include "mainmenu/SettingsValidation.h"
-#include "mainmenu/Temi.h"
 
 namespace mainmenu {
 
@@ -70,17 +69,6 @@ void Settings::started()
     const engine::Widget list = menu.find(QStringLiteral("ListLingue"));
     list.setItems(lingue.languages());
     list.setSelection(lingue.language(), false);
-    mostraTema();
-}
-
-void Settings::mostraTema()
-{
-    // Until the theme chooser comes, the list holds the stored theme alone; a stored number
-    // outside the table selects nothing.
-    const QString nome = nomeTema(Preferenze::getInt(Pref::CurTe));
-    const engine::Widget list = menu.find(QStringLiteral("OggettoSkin"));
-    list.setItems(nome.isEmpty() ? QStringList() : QStringList { nome });
-    list.setSelection(nome, false);
 }
 
 void Settings::Setup()

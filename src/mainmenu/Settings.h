@@ -34,7 +34,6 @@ public:
 
 private:
     engine::Step scriveToken();
-    void mostraTema();
 
     MenuMain &menu;
 };

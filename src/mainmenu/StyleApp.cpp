@@ -1,9 +1,8 @@
 #include "mainmenu/StyleApp.h"
 
 #include "core/GlobalGen.h"
-#include "core/Preferences.h"
 #include "mainmenu/MenuMain.h"
-#include "mainmenu/Temi.h"
+#include "presentation/Temi.h"
 
 namespace mainmenu {
 
@@ -15,18 +14,15 @@ StyleApp::StyleApp(MenuMain &menu)
 
 void StyleApp::started()
 {
-    core::GlobalGen &g = menu.g();
-    const int tema = core::Preferenze::getInt(core::Pref::CurTe);
-    // A stored number outside the table applies nothing: the painting uses what the state holds.
-    ApplicaTema(g, tema);
+    // Whatever the state holds, even when the chooser applies nothing.
     AggiornaTema();
 }
 
 void StyleApp::AggiornaTema()
 {
     core::GlobalGen &g = menu.g();
-    const QString esterna = immagineEsterna(g.StileBottoni);
-    const QString interna = immagineInterna(g.StileInternoBottoni, g.StileBottoni);
+    const QString esterna = presentation::immagineEsterna(g.StileBottoni);
+    const QString interna = presentation::immagineInterna(g.StileInternoBottoni, g.StileBottoni);
     for (const char *name : { "button5", "button6", "button7", "button8" }) {
         const engine::Widget button = menu.find(QString::fromLatin1(name));
         button.setSpriteName(esterna);
@@ -36,16 +32,8 @@ void StyleApp::AggiornaTema()
         button.child(0).setSpriteName(interna);
         button.child(0).setActive(!interna.isEmpty());
     }
-    QString sfondo = g.NomeFileSfondo;
-    if (sfondo.isEmpty()) {
-        g.ColoreSfondo = QColor::fromRgbF(1, 1, 1, 1);
-        sfondo = QStringLiteral("Leather");
-    }
-    for (const char *name : { "sfondo1", "sfondo4" }) {
-        const engine::Widget picture = menu.find(QString::fromLatin1(name));
-        picture.setPicture(QStringLiteral("Img/Sfondi/") + sfondo);
-        picture.setColor(g.ColoreSfondo);
-    }
+    for (const char *name : { "sfondo1", "sfondo4" })
+        presentation::dipingiSfondo(g, menu.find(QString::fromLatin1(name)));
 }
 
 } // namespace mainmenu

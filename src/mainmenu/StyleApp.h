@@ -5,8 +5,8 @@
 namespace mainmenu {
 
 // The main screen's painter: the four big buttons and the two backgrounds, from the theme
-// values of the state. At the start it applies the stored theme ("CurTe"); the settings'
-// theme list repaints through the action "AggiornaTema".
+// values of the state. It paints at the start of the screen and whenever the theme chooser
+// calls its action "AggiornaTema".
 class StyleApp : public Part {
 public:
     explicit StyleApp(MenuMain &menu);

@@ -1,12 +1,12 @@
 #include "notifications/LongPollPush.h"
 
 #include "core/Preferences.h"
+#include "engine/services/Tls.h"
 #include "notifications/NotificationsLog.h"
 #include "wire/Form.h"
 
 #include <QNetworkReply>
 #include <QRandomGenerator>
-#include <QSslCertificate>
 
 namespace notifications {
 
@@ -48,15 +48,8 @@ QString errorOf(QNetworkReply *reply)
 
 LongPollPush::LongPollPush(PushChannelSettings given)
     : settings(std::move(given))
-    , tls(QSslConfiguration::defaultConfiguration())
+    , tls(engine::tlsTrusting(settings.caFile, lcNotifications()))
 {
-    if (!settings.caFile.isEmpty()) {
-        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(settings.caFile);
-        if (certificates.isEmpty())
-            qCWarning(lcNotifications).noquote()
-                << "No certificate could be read from" << settings.caFile;
-        tls.addCaCertificates(certificates);
-    }
     manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     retry.setSingleShot(true);
     connect(&retry, &QTimer::timeout, this, [this] {

@@ -6,9 +6,27 @@
 
 namespace presentation {
 
+// What a theme changes among the shared looks, beside the widgets its painters paint.
+struct ThemeLook {
+    // The tint of the big buttons' outer picture and of their inner picture.
+    QColor bigButtonTile;
+    QColor bigButtonFace;
+    // Captions drawn straight on the background, without a panel behind them.
+    QColor onBackground;
+    // The translucent panels that carry light text over the background, and the denser one
+    // over the whole dashboard.
+    QColor glass;
+    QColor glassDeep;
+    // The tint of the logo drawn straight on the background.
+    QColor logo;
+
+    bool operator==(const ThemeLook &) const = default;
+};
+
 // The one source of the screens' colours, font sizes and spacings: every scene reads them as
 // Theme.<name> and none writes a literal. The application's themes change the backgrounds and
-// the big buttons; these are the looks they share (light windows over a themed background).
+// the big buttons; most of these are the looks they share (light windows over a themed
+// background), the few a theme changes follow setLook() in every scene at once.
 class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +35,13 @@ class Theme : public QObject {
 #define BORAVIA_THEME_COLOR(name, value)                                                           \
     Q_PROPERTY(QColor name MEMBER m_##name CONSTANT)                                               \
     QColor m_##name { QStringLiteral(value) };
+// clang-format off
+#define BORAVIA_THEMED_COLOR(name)                                                                 \
+    Q_PROPERTY(QColor name READ name NOTIFY changed)                                               \
+public:                                                                                            \
+    QColor name() const { return current().name; }                                                 \
+private:
+// clang-format on
 #define BORAVIA_THEME_SIZE(name, value)                                                            \
     Q_PROPERTY(qreal name MEMBER m_##name CONSTANT)                                                \
     qreal m_##name = value;
@@ -40,6 +65,13 @@ class Theme : public QObject {
     BORAVIA_THEME_COLOR(success, "#17a566")
     BORAVIA_THEME_COLOR(danger, "#e35d5b")
     BORAVIA_THEME_COLOR(progress, "#4fc3f7")
+    // Changed by the theme (ThemeLook).
+    BORAVIA_THEMED_COLOR(bigButtonTile)
+    BORAVIA_THEMED_COLOR(bigButtonFace)
+    BORAVIA_THEMED_COLOR(onBackground)
+    BORAVIA_THEMED_COLOR(glass)
+    BORAVIA_THEMED_COLOR(glassDeep)
+    BORAVIA_THEMED_COLOR(logo)
     // Over the themed background.
     BORAVIA_THEME_COLOR(onDark, "#ffffff")
     BORAVIA_THEME_COLOR(onDarkSoft, "#cfd6e2")
@@ -47,8 +79,6 @@ class Theme : public QObject {
     BORAVIA_THEME_COLOR(onDarkCool, "#ddeeff")
     BORAVIA_THEME_COLOR(onDarkMuted, "#99b4d4")
     BORAVIA_THEME_COLOR(highlight, "#ffc870")
-    BORAVIA_THEME_COLOR(glass, "#8c120d0a")
-    BORAVIA_THEME_COLOR(glassDeep, "#a6101216")
     BORAVIA_THEME_COLOR(glassButton, "#d91a2233")
     BORAVIA_THEME_COLOR(glassButtonDeep, "#e61a2233")
     BORAVIA_THEME_COLOR(glassPanel, "#f21a1d24")
@@ -64,6 +94,8 @@ class Theme : public QObject {
     BORAVIA_THEME_COLOR(scrim, "#99000000")
     // A picture drawn in its own colours.
     BORAVIA_THEME_COLOR(untinted, "#ffffff")
+    // A picture drawn faintly over the background.
+    BORAVIA_THEME_COLOR(watermark, "#1affffff")
     BORAVIA_THEME_COLOR(nightTop, "#0d1b33")
     BORAVIA_THEME_COLOR(nightBottom, "#1c3f6e")
 
@@ -100,13 +132,22 @@ class Theme : public QObject {
     BORAVIA_THEME_SIZE(topBarHeight, 44)
 
 #undef BORAVIA_THEME_COLOR
+#undef BORAVIA_THEMED_COLOR
 #undef BORAVIA_THEME_SIZE
 
 public:
-    explicit Theme(QObject *parent = nullptr)
-        : QObject(parent)
-    {
-    }
+    explicit Theme(QObject *parent = nullptr);
+    ~Theme() override;
+
+    // The look of the theme in force, in every scene: each live singleton announces it once.
+    static void setLook(const ThemeLook &look);
+    static const ThemeLook &current();
+    // The look before any theme is applied: the default theme's.
+    static const ThemeLook &defaultLook();
+
+Q_SIGNALS:
+    // Every themed value at once: themes change rarely, one signal keeps the bindings cheap.
+    void changed();
 };
 
 } // namespace presentation

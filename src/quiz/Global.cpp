@@ -9,6 +9,7 @@
 #include "engine/scene/SceneRegistry.h"
 #include "presentation/MySoundPlayer.h"
 #include "quiz/QuizLog.h"
+#include "quiz/StyleAppQuiz.h"
 
 namespace quiz {
 
@@ -83,8 +84,10 @@ void Global::created()
 
 void Global::started()
 {
-    if (live)
-        Start();
+    if (!live)
+        return;
+    StyleAppQuiz(*this, g());
+    Start();
 }
 
 void Global::Start()

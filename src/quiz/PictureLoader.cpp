@@ -1,6 +1,7 @@
 #include "quiz/PictureLoader.h"
 
 #include "core/Config.h"
+#include "core/Connectivity.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Controller.h"
 #include "engine/services/Network.h"
@@ -16,7 +17,6 @@ namespace quiz {
 
 namespace {
 const QString segnaposto = QStringLiteral("Personalizzazione/picture");
-constexpr int probeTimeoutMs = 3000;
 // A question picture: a page's time, and room for a large photograph.
 constexpr engine::RequestLimits pictureLimits { 15000, qint64(4) << 20 };
 } // namespace
@@ -37,14 +37,6 @@ void PictureLoader::bind(const engine::Widget &row)
     hint = picture.child(0);
 }
 
-bool PictureLoader::isInternetAvailable() const
-{
-    const engine::BlockingReply reply = network.blockingGet(QUrl(config.ProbeUrl), probeTimeoutMs);
-    if (reply.status < 200 || reply.status > 298)
-        return false;
-    return QString::fromUtf8(reply.body).left(80).contains(config.ProbeMarker);
-}
-
 void PictureLoader::CaricaImmagine()
 {
     const int load = ++loads;
@@ -58,7 +50,7 @@ void PictureLoader::CaricaImmagine()
         screen.start(clearPicture(load));
         return;
     }
-    if (isInternetAvailable()) {
+    if (core::isInternetAvailable(network, config)) {
         hint.setActive(false);
         screen.start(download(wire::pictureAddress(config.ParolaI, reference), load));
         return;

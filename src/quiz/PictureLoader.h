@@ -30,10 +30,6 @@ public:
     void bind(const engine::Widget &row);
     void CaricaImmagine();
 
-    // The connectivity probe: the probe page within 3 s, carrying its marker in its first
-    // 80 characters.
-    bool isInternetAvailable() const;
-
 private:
     engine::Step clearPicture(int load);
     engine::Step showPlaceholder(int load);

@@ -36,34 +36,6 @@ QList<int> ids(const QList<core::RISPOSTE> &rows)
     return out;
 }
 
-// Rolls back unless committed: an error or an early return never leaves the marks behind.
-class Transaction {
-public:
-    explicit Transaction(core::Connection &db)
-        : db(db)
-    {
-        db.execute(QStringLiteral("BEGIN IMMEDIATE"));
-    }
-    ~Transaction()
-    {
-        if (!done) {
-            try {
-                db.execute(QStringLiteral("ROLLBACK"));
-            } catch (const core::DbError &) {
-                // SQLite has rolled back by itself after the error.
-            }
-        }
-    }
-    void commit()
-    {
-        db.execute(QStringLiteral("COMMIT"));
-        done = true;
-    }
-
-private:
-    core::Connection &db;
-    bool done = false;
-};
 } // namespace
 
 QuestionStore::QuestionStore(QString Last_Id_Concorso)
@@ -123,7 +95,7 @@ QList<int> QuestionStore::drawExam(int n, bool excludeAnswered) const
             drawn = ids(db.queryWith<core::RISPOSTE>(
                 QStringLiteral("SELECT _id FROM RISPOSTE ORDER BY RANDOM() LIMIT ?"), numbers(n)));
         } else {
-            Transaction transaction(db);
+            core::Transaction transaction(db, core::Transaction::Mode::Immediate);
             drawn = ids(db.queryWith<core::RISPOSTE>(
                 QStringLiteral("SELECT _id FROM RISPOSTE WHERE indice IS NULL "
                                "ORDER BY RANDOM() LIMIT ?"),

@@ -104,7 +104,7 @@ Node {
             fontSize: Theme.fontCaption
             bold: true
             wrap: false
-            color: Theme.onDark
+            color: Theme.onBackground
         }
     }
 
@@ -139,6 +139,15 @@ Node {
         anchors.fill: parent
         color: Theme.transparent
         gradientTo: Theme.veil
+    }
+    // A public building drawn faintly over the background, behind the question.
+    Texture {
+        objectName: "ImmagineMinisteriale"
+        width: Math.min(scena.width - 2 * Theme.screenMargin, 320); height: width * 5 / 6
+        anchors.centerIn: parent
+        source: "Img/Quiz/Ministero"
+        keepAspect: true
+        color: Theme.watermark
     }
 
     // The scoreboard and the row of the favourite and the marks.

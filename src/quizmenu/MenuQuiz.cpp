@@ -13,6 +13,7 @@
 #include "presentation/QmlTypes.h"
 #include "quizmenu/BackKeyRule.h"
 #include "quizmenu/HelpTexts.h"
+#include "quizmenu/StyleAppMenuQuiz.h"
 #include "quizmenu/Subjects.h"
 
 namespace quizmenu {
@@ -82,21 +83,12 @@ void MenuQuiz::readSubjects()
         state->Materie.append(subject.id_materia);
 }
 
-void MenuQuiz::paintBackground() const
-{
-    const engine::Widget picture = find(QStringLiteral("sfondo1"));
-    if (!state->NomeFileSfondo.isEmpty()) {
-        picture.setPicture(QStringLiteral("Img/Sfondi/") + state->NomeFileSfondo);
-        picture.setColor(state->ColoreSfondo);
-    }
-}
-
 void MenuQuiz::started()
 {
     state->ModalitaLettura = false;
     lastId = Preferenze::getString(Pref::Last_Id_Concorso);
     find(QStringLiteral("LabelBatteria")).setText(Preferenze::getString(Pref::Last_Des_Concorso));
-    paintBackground();
+    StyleAppMenuQuiz(*this, *state);
 
     readSubjects();
     start(topicWindow.initMateria());

@@ -66,7 +66,6 @@ public:
 
 private:
     void readSubjects();
-    void paintBackground() const;
 
     core::GlobalGen *state = nullptr;
     QString lastId;

@@ -1,6 +1,7 @@
 // The question-bank windows of the main screen, offscreen on the virtual clock, against the
 // real server on loopback (real content) and real files.
 #include "AppScene.h"
+#include "FaultyVfs.h"
 #include "ScriptedServer.h"
 #include "ServerProcess.h"
 #include "Synthetic.h"
@@ -389,6 +390,26 @@ TEST_F(BanksScene, FullStorageShowsItsMessageAndLeavesNoFileAndNoRow)
     EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
     EXPECT_TRUE(registered().isEmpty());
     EXPECT_TRUE(rowNames(QStringLiteral("GridBatteria")).isEmpty());
+    press("MessaggioOk");
+    app().advance(0.6);
+    EXPECT_FALSE(shown(QStringLiteral("MessageBox")));
+}
+
+TEST_F(BanksScene, AStorageThatFailsOtherwiseShowsItsOwnMessage)
+{
+    open();
+    toSummary(QStringLiteral("ENT01"), QStringLiteral("Vigile del fuoco"), QStringLiteral("1011"));
+    FaultyVfs failing({ "basedati_1011.db-wal", FaultyVfs::Call::Write, SQLITE_IOERR_WRITE, EIO });
+    press("ScaricaConcorso");
+    ASSERT_TRUE(frameUntil([&] { return shown(QStringLiteral("MessageBox")); }));
+    EXPECT_EQ(w(QStringLiteral("MessageTitoloBoxText")).text(), QStringLiteral("Attenzione"));
+    EXPECT_EQ(boxText(), texts::importazioneNonRiuscita);
+    EXPECT_FALSE(shown(QStringLiteral("DownloadProgressBar")));
+    shot("14_importazione_non_riuscita");
+    app().advance(1);
+    EXPECT_FALSE(QFile::exists(fileBatteria(QStringLiteral("1011"))));
+    EXPECT_TRUE(registered().isEmpty());
+    EXPECT_TRUE(shown(QStringLiteral("ScaricaBatteria"))) << "the user can start again";
     press("MessaggioOk");
     app().advance(0.6);
     EXPECT_FALSE(shown(QStringLiteral("MessageBox")));

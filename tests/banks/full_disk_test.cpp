@@ -92,7 +92,7 @@ TEST_F(FullDisk, EveryStepThatMeetsAFullDiskShowsTheMessageAndLeavesNothing)
     QList<qint64> rooms;
     for (qint64 kb = 100; kb <= 200; kb += 4)
         rooms.append(kb * 1024);
-    for (qint64 kb = 256; kb <= 2560; kb += 128)
+    for (qint64 kb = 256; kb <= 3584; kb += 128)
         rooms.append(kb * 1024);
 
     // One download with `room` bytes free, checked; true when it fitted.

@@ -1,5 +1,6 @@
 // Reading a download body and importing it a slice per frame into a battery file.
 #include "BanksFixture.h"
+#include "FaultyVfs.h"
 #include "LogCapture.h"
 #include "banks/BatteryImport.h"
 #include "banks/BatteryRegistry.h"
@@ -324,6 +325,27 @@ TEST_F(Import, AFailureThatEndsTheTransactionCostsItsSliceOnly)
     EXPECT_EQ(import.scartati(), 5);
 }
 
+TEST_F(Import, AFileLockedElsewhereEndsTheImportWithoutCallingItFull)
+{
+    // given another connection reading the battery file, holding its lock
+    core::Connection file = batteryFile();
+    core::Connection reader = core::Connection::open(fileBatteria(QStringLiteral("1011")));
+    reader.executeScript(QStringLiteral("BEGIN; SELECT COUNT(*) FROM RISPOSTE;"));
+    LogCapture log;
+
+    // when the import starts: its switch to the write-ahead log wants the file to itself
+    BatteryImport import(std::move(file), wire::splitRecords(corpo(domande(15), 15)), 15, chiave);
+    const Run run = runToEnd(import);
+
+    // then the slice fails, logged, and the storage is not said to be full
+    EXPECT_EQ(run.end, Stato::Fallita);
+    EXPECT_TRUE(run.bars.isEmpty());
+    EXPECT_FALSE(log.lines().isEmpty());
+    EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
+    reader.executeScript(QStringLiteral("COMMIT"));
+    EXPECT_TRUE(rows(import.battery()).isEmpty());
+}
+
 TEST_F(Import, FullStorageStopsTheImportAndRollsTheSliceBack)
 {
     // given a battery file that cannot grow past a few pages
@@ -346,6 +368,28 @@ TEST_F(Import, FullStorageStopsTheImportAndRollsTheSliceBack)
     EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
     EXPECT_EQ(rows(import.battery()).size() % BatteryImport::recordsPerSlice, 0);
     EXPECT_LT(rows(import.battery()).size(), 200);
+}
+
+TEST_F(Import, ADiskErrorDuringAnInsertEndsTheImportAsFailedNotDone)
+{
+    // given a battery whose log stops taking writes (EIO) part way through, with a cache so
+    // small that the inserts spill to the log
+    FaultyVfs vfs(FaultyVfs::Fault { "basedati_1011.db-wal", FaultyVfs::Call::Write,
+                                     SQLITE_IOERR_WRITE, EIO, 40 });
+    core::Connection file = batteryFile();
+    file.executeScript(QStringLiteral("PRAGMA cache_size = 10;"));
+    auto questions = domande(60);
+    for (auto &q : questions)
+        q.testo += QString(20000, QLatin1Char('x'));
+
+    // when
+    BatteryImport import(std::move(file), wire::splitRecords(corpo(questions, 60)), 60, chiave);
+    const Run run = runToEnd(import);
+
+    // then the import fails (records are not skipped one by one until it "succeeds" empty)
+    ASSERT_GT(vfs.failures(), 0);
+    EXPECT_EQ(run.end, Stato::Fallita);
+    EXPECT_LT(import.inseriti(), 60);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Synthetic.h"
 #include "banks/BatteryRegistry.h"
 #include "banks/Texts.h"
+#include "core/Connectivity.h"
 #include "core/Scrambling.h"
 
 #include <QDir>
@@ -301,27 +302,31 @@ TEST_F(Pass, ADatabaseErrorInThePersonalPathEndsThePassWithItsFlagsLowered)
     LogCapture log;
     // when
     download({ {}, {}, true, QStringLiteral("mia batteria quiz"), state->MMaterie });
-    // then: the failure is logged, the summary is not left locked nor the screen kept awake
+    // then: the failure is logged and told, the summary is not left locked nor the screen kept
+    // awake
     EXPECT_FALSE(pass.inDownload());
     EXPECT_FALSE(screen.awake);
     EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [](const QString &line) {
-        return line.startsWith(QStringLiteral("Delayed step failed:"));
+        return line.startsWith(QStringLiteral("Download pass failed:"))
+            && line.contains(QStringLiteral("materie_concorsi"));
     }));
+    EXPECT_EQ(screen.attentions, QStringList { texts::importazioneNonRiuscita });
+    EXPECT_FALSE(screen.shown.value("DownloadProgressBar"));
     EXPECT_TRUE(registered().isEmpty());
 }
 
 TEST_F(Pass, ProbeReadsTheMarkerAndGivesUpOnADeadServer)
 {
-    EXPECT_TRUE(isInternetAvailable(network, config));
+    EXPECT_TRUE(core::isInternetAvailable(network, config));
     config.ProbeMarker = QStringLiteral("altro-marcatore");
-    EXPECT_FALSE(isInternetAvailable(network, config));
+    EXPECT_FALSE(core::isInternetAvailable(network, config));
 
     const int port = server->port();
     server->stop();
     pointAt(port);
     QElapsedTimer waited;
     waited.start();
-    EXPECT_FALSE(isInternetAvailable(network, config));
+    EXPECT_FALSE(core::isInternetAvailable(network, config));
     EXPECT_LT(waited.elapsed(), 3500);
 }
 

@@ -129,6 +129,7 @@ TEST_F(Registry, ABatteryWhoseFileIsMissingIsDeletedAllTheSame)
 TEST_F(Registry, ExamSizeShrinksToASmallerBattery)
 {
     battery(QStringLiteral("1011"), QStringLiteral("Vigili"), 50);
+    battery(QStringLiteral("vuota"), QStringLiteral("Vuota"), 0);
     struct Case {
         const char *id;
         int asked;
@@ -136,9 +137,9 @@ TEST_F(Registry, ExamSizeShrinksToASmallerBattery)
         int nrDomande; // NrDomandeQuiz afterwards
     } cases[] = {
         { "", 300, true, 100 }, // no current battery: nothing to compare with
-        { "1011", 50, true, 100 },
-        { "1011", 80, false, 50 },
+        { "1011", 50, true, 100 },     { "1011", 80, false, 50 },
         { "mancante", 80, true, 100 }, // a battery without its file is not held against n
+        { "vuota", 80, true, 100 }, // nor an empty one: an exam of 0 questions is never stored
     };
     for (const Case &c : cases) {
         state->NrDomandeQuiz = 100;

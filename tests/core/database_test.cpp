@@ -149,3 +149,59 @@ TEST_F(DatabaseTest, ErrorsCarryTheResultCodeAndAFullStorageIsToldApart)
         EXPECT_TRUE(error.isFull()) << error.what();
     }
 }
+
+TEST_F(DatabaseTest, ATransactionLastsOnlyWhenCommitted)
+{
+    const auto count = [this] {
+        return con()
+            .query<IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM RISPOSTE"))[0]
+            .Count;
+    };
+    for (const auto mode : { Transaction::Mode::Deferred, Transaction::Mode::Immediate }) {
+        SCOPED_TRACE(int(mode));
+        con().execute(QStringLiteral("DELETE FROM RISPOSTE"));
+        try {
+            Transaction transaction(con(), mode);
+            insertQuestion(1, QStringLiteral("a"));
+            insertQuestion(1, QStringLiteral("a")); // the same id: the statement fails
+            transaction.commit();
+        } catch (const DbError &) {
+        }
+        EXPECT_EQ(count(), 0);
+        {
+            Transaction transaction(con(), mode);
+            insertQuestion(1, QStringLiteral("a"));
+        } // an early way out
+        EXPECT_EQ(count(), 0);
+        {
+            Transaction transaction(con(), mode);
+            insertQuestion(1, QStringLiteral("a"));
+            transaction.commit();
+        }
+        EXPECT_EQ(count(), 1);
+    }
+}
+
+TEST_F(DatabaseTest, AnImmediateTransactionHoldsTheWriteLockFromItsStart)
+{
+    Connection other
+        = Connection::open(engine::DataFolder::filePath(QStringLiteral("basedati.db")));
+    const auto otherCanWrite = [&other] {
+        try {
+            other.executeScript(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK"));
+            return true;
+        } catch (const DbError &error) {
+            EXPECT_EQ(error.code() & 0xff, SQLITE_BUSY);
+            return false;
+        }
+    };
+    {
+        Transaction deferred(con());
+        EXPECT_TRUE(otherCanWrite());
+    }
+    {
+        Transaction immediate(con(), Transaction::Mode::Immediate);
+        EXPECT_FALSE(otherCanWrite());
+    }
+    EXPECT_TRUE(otherCanWrite());
+}

@@ -208,10 +208,10 @@ TEST_F(ContactForm, AMessageWithAnAddressGoesAtOnceWholeUpToItsLongestAndOnlyOnc
 
 TEST_F(ContactForm, TheLongestFormFitsTheServersBodyLimit)
 {
-    const mainmenu::contatto::Modulo modulo = mainmenu::contatto::modulo(
+    const core::FormRequest modulo = mainmenu::contatto::modulo(
         core::Config::current(), QString(mainmenu::contatto::messaggioMassimo, QChar(0x20AC)),
         QString(mainmenu::contatto::emailMassima, QChar(0x20AC)));
-    EXPECT_LE(wire::encodeForm(modulo.campi).size(), 64 * 1024);
+    EXPECT_LE(wire::encodeForm(modulo.fields).size(), 64 * 1024);
 }
 
 TEST_F(ContactForm, AnotherAnswerThanOkIsNotSentAndTheTextsStay)
@@ -255,7 +255,7 @@ TEST_F(ContactForm, AFailedPostIsLoggedAndTriedOnceMoreAtTheSameAddress)
         EXPECT_EQ(text("MessageBoxText"), termini::nonInviato);
         // two requests failed, both at the contact address (no plain-HTTP address is allowed)
         const QString address = QStringLiteral("http://") + core::Config::current().ServerHost
-            + mainmenu::contatto::percorso + QStringLiteral(" failed: ");
+            + core::messagePath + QStringLiteral(" failed: ");
         EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                                 [&](const QString &line) { return line.startsWith(address); }),
                   2)

@@ -248,7 +248,8 @@ TEST_F(SettingsScene, TheThemeListShowsTheCurrentTheme)
         open();
         EXPECT_EQ(w("OggettoSkin").selection(), QLatin1String(c.shown)) << c.curTe;
         EXPECT_EQ(w("OggettoSkin").items(),
-                  *c.shown ? QStringList { QLatin1String(c.shown) } : QStringList())
+                  QStringList({ "Metal Asphalt", "Navy Wood", "Leather Asphalt", "All Leather",
+                                "Old Paper", "Stone Rose", "Metal White" }))
             << c.curTe;
         EXPECT_TRUE(w("OggettoSkin").isEnabled());
     }

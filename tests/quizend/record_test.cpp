@@ -235,4 +235,22 @@ TEST_F(Record, AFailedInsertKeepsTheOldestRow)
     EXPECT_EQ(moments(), before);
 }
 
+TEST_F(Record, AMissingBatteryFileIsToldAndNeitherMadeNorInTheWayOfOtherFiles)
+{
+    // given: the battery's file gone from the device
+    file.reset();
+    ASSERT_TRUE(QFile::remove(dataFile(core::NomeDB(id))));
+
+    // when a result is stored
+    EXPECT_THROW(registraEsame(id,
+                               rigaEsame(run(80, 80, 40, 0.1f, {}, {}), QStringLiteral("5:00"),
+                                         QDateTime(QDate(2024, 4, 30), QTime(18, 0)))),
+                 core::DbError);
+
+    // then: no file was made for it, and the main database still opens
+    EXPECT_FALSE(QFile::exists(dataFile(core::NomeDB(id))));
+    EXPECT_FALSE(state->DatabaseNonCopiato);
+    EXPECT_TRUE(core::Basedati(core::NomeDB(QString())).con);
+}
+
 } // namespace

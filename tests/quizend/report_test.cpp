@@ -106,6 +106,16 @@ TEST_F(Report, TheWindowNamesTheQuestionFromTheBatteryFilesCatalogue)
                               QStringLiteral("Numero domanda: 77") }));
 }
 
+TEST_F(Report, ABatteryFileThatHasGoneLeavesTheCaptionsAndIsNotMade)
+{
+    const QString gone = QStringLiteral("4242");
+    EXPECT_EQ(etichetteSegnalazione(gone, QStringLiteral("1011"), QStringLiteral("FIS"), 5),
+              (ReportLabels { QStringLiteral("Concorso: "), QStringLiteral("Materia: "),
+                              QStringLiteral("Numero domanda: 5") }));
+    EXPECT_FALSE(QFile::exists(dataFile(core::NomeDB(gone))));
+    EXPECT_FALSE(state->DatabaseNonCopiato); // the other files still open
+}
+
 TEST_F(Report, ADescriptionTooShortIsRefusedAndNothingIsSent)
 {
     ScriptedServer scripted;
@@ -175,6 +185,29 @@ TEST_F(Report, EveryKindInItsOrderAndABlankDescription)
                       + QStringLiteral(" - Domanda mal formulata; non si comprende la domanda ")
                       + QStringLiteral(" - Altro "),
                   QString()) });
+}
+
+TEST_F(Report, TheLongestDescriptionOfTheHeaviestCharactersGoesWholeAndOneMoreIsRefused)
+{
+    startServer();
+    FaultKinds all { true, true, true, true };
+    const QString longest(descrizioneMassima, QChar(0x20AC)); // €, nine bytes once encoded
+
+    // one character more (blanks around it do not count) is refused before anything goes
+    send(longest + QStringLiteral("€ "), all);
+    EXPECT_EQ(
+        screen.boxes.last(),
+        (BoxLook {
+            QStringLiteral("Messaggio troppo lungo: si possono inviare al massimo 7000 caratteri"),
+            false }));
+    EXPECT_TRUE(storedReports().isEmpty());
+
+    // the longest, with every kind ticked, fits the server's form limit and is stored whole
+    send(QStringLiteral(" ") + longest + QStringLiteral(" "), all);
+    EXPECT_EQ(screen.boxes.last(), (BoxLook { QStringLiteral("Segnalazione inviata"), false }));
+    const QStringList stored = storedReports();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_TRUE(stored.first().endsWith(QStringLiteral(" -  MESSAGGIO: ") + longest));
 }
 
 TEST_F(Report, ASecondTapWhileTheReportTravelsSendsNothingMore)

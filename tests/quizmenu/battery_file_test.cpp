@@ -46,7 +46,7 @@ TEST_F(BatteryFile, AnExistingBatteryOpensWithItsQuestions)
         2);
 }
 
-TEST_F(BatteryFile, OpeningGivesTheFileTheIndexesOfItsSubjectFilteredCounts)
+TEST_F(BatteryFile, EveryBatteryFileHasTheIndexesOfItsSubjectFilteredCounts)
 {
     writeBattery(QStringLiteral("9001"), { { "MAT", -2 }, { "STO", -1 } });
     battery.reset();
@@ -59,32 +59,39 @@ TEST_F(BatteryFile, OpeningGivesTheFileTheIndexesOfItsSubjectFilteredCounts)
             return c;
         }
     };
-    const QString filtered = QStringLiteral(
-        "EXPLAIN QUERY PLAN SELECT COUNT(*) FROM RISPOSTE WHERE INDICE =? AND IDMATERIA IN (?, ?)");
+    // The index each subject-filtered count reads ("" for none that covers it).
+    const auto coveringIndexes = [](core::Connection &db) {
+        QStringList used;
+        for (const char *column : { "INDICE", "PREFERITO" }) {
+            const auto plan = db.query<Plan>(
+                QStringLiteral("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM RISPOSTE WHERE %1 =? AND "
+                               "IDMATERIA IN (?, ?)")
+                    .arg(QLatin1String(column)),
+                -2, QStringLiteral("MAT"), QStringLiteral("STO"));
+            const QString detail = plan.isEmpty() ? QString() : plan.first().detail;
+            const qsizetype at = detail.indexOf(QLatin1String("COVERING INDEX "));
+            used.append(at < 0 ? QString() : detail.mid(at + 15).section(QLatin1Char(' '), 0, 0));
+        }
+        return used;
+    };
+    const QStringList subjectIndexes { QStringLiteral("RISPOSTE_idmateria_indice"),
+                                       QStringLiteral("RISPOSTE_idmateria_preferito") };
+    const QString path = dataFile(QStringLiteral("basedati_9001.db"));
+
+    // given: a file copied from the template carries them before any opening
     {
-        core::Connection plain
-            = core::Connection::open(dataFile(QStringLiteral("basedati_9001.db")));
-        const auto before
-            = plain.query<Plan>(filtered, -2, QStringLiteral("MAT"), QStringLiteral("STO"));
-        ASSERT_FALSE(before.isEmpty());
-        EXPECT_FALSE(before.first().detail.contains(QLatin1String("COVERING INDEX")));
+        core::Connection plain = core::Connection::open(path);
+        EXPECT_EQ(coveringIndexes(plain), subjectIndexes);
+        // as a file made by an older template: without them
+        plain.executeScript(QStringLiteral("DROP INDEX RISPOSTE_idmateria_indice; DROP INDEX "
+                                           "RISPOSTE_idmateria_preferito;"));
+        EXPECT_EQ(coveringIndexes(plain), (QStringList { QString(), QString() }));
     }
-    for (int opening = 0; opening < 2; ++opening) { // the second finds them made
+    // when / then: the opener gives such a file the indexes, and the next opening finds them
+    for (int opening = 0; opening < 2; ++opening) {
         BatteryOpening opened = core::openBattery(QStringLiteral("9001"));
         ASSERT_TRUE(opened.opened());
-        const auto plan
-            = opened.con->query<Plan>(filtered, -2, QStringLiteral("MAT"), QStringLiteral("STO"));
-        ASSERT_FALSE(plan.isEmpty());
-        EXPECT_TRUE(
-            plan.first().detail.contains(QLatin1String("COVERING INDEX RISPOSTE_idmateria_indice")))
-            << plan.first().detail.toStdString();
-        const auto favourites = opened.con->query<Plan>(
-            QStringLiteral("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM RISPOSTE WHERE PREFERITO =? "
-                           "AND IDMATERIA IN (?, ?)"),
-            1, QStringLiteral("MAT"), QStringLiteral("STO"));
-        EXPECT_TRUE(favourites.first().detail.contains(
-            QLatin1String("COVERING INDEX RISPOSTE_idmateria_preferito")))
-            << favourites.first().detail.toStdString();
+        EXPECT_EQ(coveringIndexes(*opened.con), subjectIndexes) << opening;
     }
 }
 

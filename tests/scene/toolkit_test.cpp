@@ -4,8 +4,10 @@
 #include "engine/loop/Waits.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/WindowInput.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Painting.h"
 #include "engine/ui/Pictures.h"
 #include "engine/ui/PopupList.h"
 #include "engine/ui/ScrollView.h"
@@ -19,7 +21,9 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTouchEvent>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -241,6 +245,38 @@ TEST_F(Toolkit, FillAmountsStayWithinZeroAndOneAndShapeWhatIsDrawn)
     EXPECT_FALSE(half.contains(QPointF(30, 65)));
 }
 
+TEST(Painting, ATintMultipliesEveryPixelAndLeavesSoftEdgesClean)
+{
+    // given: a white picture whose edge fades out, as drawn pictures have
+    QImage picture(64, 1, QImage::Format_ARGB32);
+    for (int x = 0; x < picture.width(); ++x)
+        picture.setPixel(x, 0, qRgba(255, 255, 255, x * 4));
+    struct Case {
+        QColor tint;
+    };
+    const Case cases[] = { { QColor(255, 255, 255, 153) },
+                           { QColor(254, 183, 224) },
+                           { QColor(0, 0, 0, 51) },
+                           { QColor(182, 182, 182) } };
+    for (const Case &c : cases) {
+        // when
+        const QImage drawn = engine::ui::painting::tinted(picture, c.tint, picture.size());
+        // then: each pixel is the picture's times the tint, a valid premultiplied pixel
+        ASSERT_EQ(drawn.format(), QImage::Format_ARGB32_Premultiplied);
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb p = reinterpret_cast<const QRgb *>(drawn.constScanLine(0))[x];
+            const int alpha = x * 4 * c.tint.alpha() / 255;
+            EXPECT_NEAR(qAlpha(p), alpha, 1) << x;
+            EXPECT_LE(qRed(p), qAlpha(p)) << x;
+            EXPECT_LE(qGreen(p), qAlpha(p)) << x;
+            EXPECT_LE(qBlue(p), qAlpha(p)) << x;
+            EXPECT_NEAR(qRed(p), alpha * c.tint.red() / 255, 1) << x;
+            EXPECT_NEAR(qGreen(p), alpha * c.tint.green() / 255, 1) << x;
+            EXPECT_NEAR(qBlue(p), alpha * c.tint.blue() / 255, 1) << x;
+        }
+    }
+}
+
 TEST(Markup, ColoursLinksAndStylesBecomeRichText)
 {
     struct Case {
@@ -442,6 +478,49 @@ TEST_F(Toolkit, TypedTextArrivesInTheInputWithItsChangeEvent)
     const int before = gallery->nameChanges;
     tester.find("TxtNome").setText(""); // a cleared text raises the change too
     EXPECT_EQ(gallery->nameChanges, before + 1);
+}
+
+TEST_F(Toolkit, AnInputHoldsNoMoreThanItsMaximumLengthHoweverTheTextArrives)
+{
+    auto *input = tester.find("TxtNome").as<engine::ui::Input>();
+    ASSERT_NE(input, nullptr);
+    input->setMaxLength(5);
+    const struct {
+        const char *how;
+        std::function<void()> give;
+        QString held;
+    } cases[] = {
+        { "typed past the limit", [&] { tester.type("TxtNome", "Annamaria"); }, "Annam" },
+        { "set by code", [&] { input->setText(QStringLiteral("Giovanni")); }, "Giova" },
+        { "typed into a full field", [&] { tester.type("TxtNome", "x"); }, "Giova" },
+        { "a lower limit", [&] { input->setMaxLength(3); }, "Gio" },
+        { "no limit",
+          [&] {
+              input->setMaxLength(0);
+              input->setText(QString(40000, 'a'));
+          },
+          QString(40000, 'a') },
+    };
+    for (const auto &c : cases) {
+        c.give();
+        EXPECT_EQ(input->text(), c.held) << c.how;
+    }
+}
+
+TEST_F(Toolkit, AHintLongerThanItsInputEndsInAnEllipsisInsideTheField)
+{
+    auto *input = tester.find("TxtNome").as<engine::ui::Input>();
+    ASSERT_NE(input, nullptr);
+    const QString hint = QStringLiteral("Il tuo nome e il tuo cognome, come sul documento");
+    input->setPlaceholder(hint);
+    tester.frame();
+    const QList<QQuickItem *> parts = input->childItems();
+    const auto shown = std::find_if(parts.begin(), parts.end(), [&](QQuickItem *part) {
+        return part->property("text").toString() == hint;
+    });
+    ASSERT_NE(shown, parts.end());
+    EXPECT_TRUE((*shown)->property("truncated").toBool());
+    EXPECT_LE((*shown)->x() + (*shown)->width(), input->width());
 }
 
 TEST_F(Toolkit, APopupListOpensOnATapAndTheChosenEntryIsItsValue)

@@ -1,11 +1,12 @@
 import Boravia.Ui
 import Boravia.Presentation
 
-// A question-bank window; its contents come with the question-bank screens.
+// The name of a personal battery; the confirmation checks it and opens the subjects.
 WindowFrame {
     objectName: "MessageBat_Nome"
     titolo: "Nome della batteria"
     azioneChiudi: "BackMessageBat_Nome"
+    height: 300
 
     Label {
         objectName: "Descrizione"
@@ -21,5 +22,16 @@ WindowFrame {
         fontSize: Theme.fontLabel
         placeholder: "mia batteria quiz"
         text: "mia batteria quiz"
+    }
+    Button {
+        objectName: "ConfermaNome"
+        action: "ApreMessageBat_Materia"
+        y: 134; width: parent.width; height: 56
+        radius: 28
+        shadow: true
+        color: Theme.accent
+        text: "Scegli le materie"
+        textColor: Theme.onDark
+        fontSize: Theme.fontButton
     }
 }

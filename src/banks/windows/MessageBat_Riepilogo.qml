@@ -15,13 +15,25 @@ WindowFrame {
         color: Theme.surfaceSunken
         borderColor: Theme.border
         borderWidth: 1
-        Label {
-            objectName: "Testo_Riepilogo"
+        // A personal battery lists up to 15 subjects: the text scrolls when it is longer.
+        ScrollView {
+            id: scorrimentoRiepilogo
+            objectName: "ScrollRiepilogo"
             x: 16; y: 12; width: parent.width - 32; height: 166
-            alignment: Label.Center
-            fontSize: Theme.fontEmphasis
-            bold: true
-            color: Theme.ink
+            scrollBar: barraRiepilogo
+            Label {
+                objectName: "Testo_Riepilogo"
+                width: scorrimentoRiepilogo.width
+                height: Math.max(contentHeight, scorrimentoRiepilogo.height)
+                alignment: Label.Center
+                fontSize: Theme.fontEmphasis
+                bold: true
+                color: Theme.ink
+            }
+        }
+        ScrollBar {
+            id: barraRiepilogo
+            x: parent.width - 11; y: 12; width: 5; height: 166
         }
     }
 

@@ -1,10 +1,10 @@
 #include "engine/services/QtNetwork.h"
 
 #include "engine/log/Categories.h"
+#include "engine/services/Tls.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>
-#include <QSslCertificate>
 #include <QTimer>
 #include <condition_variable>
 #include <functional>
@@ -110,15 +110,8 @@ void holdToLimits(QNetworkReply *reply, const RequestLimits &limits,
 
 QtNetwork::QtNetwork(const NetworkSettings &settings)
     : settings(settings)
-    , tls(QSslConfiguration::defaultConfiguration())
+    , tls(tlsTrusting(settings.caFile, lcNet()))
 {
-    if (!settings.caFile.isEmpty()) {
-        const QList<QSslCertificate> certificates = QSslCertificate::fromPath(settings.caFile);
-        if (certificates.isEmpty())
-            qCWarning(lcNet).noquote() << "No certificate could be read from" << settings.caFile;
-        else
-            tls.addCaCertificates(certificates);
-    }
     manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 

@@ -37,22 +37,21 @@ QImage tinted(const QImage &image, const QColor &tint, const QSize &size)
         return {};
     QImage result = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (tint != QColor(Qt::white)) {
-        QPainter p(&result);
-        p.setCompositionMode(QPainter::CompositionMode_Multiply);
-        QColor opaque = tint;
-        opaque.setAlpha(255);
-        p.fillRect(result.rect(), opaque);
-        p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        p.drawImage(0, 0, image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    if (tint.alpha() < 255) {
-        QImage faded(result.size(), QImage::Format_ARGB32_Premultiplied);
-        faded.fill(Qt::transparent);
-        QPainter p(&faded);
-        p.setOpacity(tint.alphaF());
-        p.drawImage(0, 0, result);
-        return faded;
+    if (tint == QColor(Qt::white))
+        return result;
+    // Channel by channel on the premultiplied pixels, so that no colour ever exceeds its alpha
+    // (the raster engine's multiply-then-mask left soft edges with colours above their alpha,
+    // drawn as dark and coloured fringes).
+    const uint r = uint(tint.red()), g = uint(tint.green()), b = uint(tint.blue());
+    const uint a = uint(tint.alpha());
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb p = line[x];
+            line[x]
+                = qRgba(int(uint(qRed(p)) * r * a / 65025), int(uint(qGreen(p)) * g * a / 65025),
+                        int(uint(qBlue(p)) * b * a / 65025), int(uint(qAlpha(p)) * a / 255));
+        }
     }
     return result;
 }

@@ -69,6 +69,7 @@ WindowFrame {
     Voce { y: 304; text: "Tema" }
     PopupList {
         objectName: "OggettoSkin"
+        action: "OnChange"
         x: parent.width - 190; y: 306; width: 190; height: 44
         fontSize: Theme.fontBodyLarge
     }

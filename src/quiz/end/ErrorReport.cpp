@@ -1,8 +1,6 @@
 #include "quiz/end/ErrorReport.h"
 
-#include "core/Basedati.h"
-#include "core/Names.h"
-#include "engine/services/Network.h"
+#include "core/BatteryFile.h"
 #include "quiz/end/EndLog.h"
 #include "quiz/end/Texts.h"
 
@@ -38,7 +36,7 @@ ReportLabels etichetteSegnalazione(const QString &batteryId, const QString &Reco
     ReportLabels labels { texts::concorso, texts::materia,
                           texts::numeroDomanda + QString::number(RecordId) };
     try {
-        core::Basedati file(core::NomeDB(batteryId));
+        core::BatteryOpening file = core::openBattery(batteryId);
         if (!file.con)
             throw core::DbError(0, QStringLiteral("the battery file cannot be opened"));
         const auto concorsi = file.con->query<core::CONCORSI>(
@@ -61,6 +59,8 @@ std::optional<QString> rifiutoDescrizione(const QString &descrizione)
         return texts::inserireMessaggio;
     if (descrizione.size() < lunghezzaMinima)
         return texts::messaggioBreve;
+    if (descrizione.trimmed().size() > descrizioneMassima)
+        return texts::messaggioLungo;
     return std::nullopt;
 }
 
@@ -76,20 +76,10 @@ QString testoSegnalazione(const QString &versione, int RecordId, const FaultKind
     return text + QStringLiteral(" -  MESSAGGIO: ") + descrizione.trimmed();
 }
 
-ReportForm moduloSegnalazione(const core::Config &config, const QString &testo)
+core::FormRequest moduloSegnalazione(const core::Config &config, const QString &testo)
 {
-    // The host of the maker's web server, reached as its download endpoint is (https, or plain
-    // http for a plain-HTTP test server).
-    const QString scheme = QUrl(config.ParolaW).scheme() == QLatin1String("http")
-        ? QStringLiteral("http")
-        : QStringLiteral("https");
-    return { QUrl(scheme + QStringLiteral("://") + config.ServerHost + percorsoSegnalazione),
+    return { core::serverAddress(config, percorsoSegnalazione),
              { { QStringLiteral("messaggio_da_passare"), testo } } };
-}
-
-bool segnalazioneAccettata(const engine::Request &reply)
-{
-    return !reply.failed() && reply.bytes() == "OK";
 }
 
 QString versioneApplicazione()

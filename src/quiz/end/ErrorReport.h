@@ -1,15 +1,10 @@
 #pragma once
 
 #include "core/Config.h"
-#include "wire/Form.h"
+#include "core/ServerForms.h"
 
 #include <QString>
-#include <QUrl>
 #include <optional>
-
-namespace engine {
-class Request;
-}
 
 // The report of a faulty question: which question it is, the kinds of fault the user ticks and
 // the description, sent to the maker's web server as a form of one field.
@@ -38,8 +33,14 @@ struct FaultKinds {
     bool OggettoOpt_Altro = false; // something else
 };
 
+// The longest description that goes: at nine bytes a character once form-encoded (a three-byte
+// UTF-8 character percent-encoded), the whole report, every kind of fault ticked, stays under
+// the server's 64 KiB form limit. The field takes no more.
+inline constexpr int descrizioneMassima = 7000;
+
 // Why a description cannot be sent: "" has no message, 14 characters or fewer (counted as
-// typed, blanks included) are too short. std::nullopt when it can be sent.
+// typed, blanks included) are too short, more than descrizioneMassima without the surrounding
+// blanks too long. std::nullopt when it can be sent.
 std::optional<QString> rifiutoDescrizione(const QString &descrizione);
 
 // The field "messaggio_da_passare": system, version, question id, the texts of the ticked kinds
@@ -47,14 +48,8 @@ std::optional<QString> rifiutoDescrizione(const QString &descrizione);
 QString testoSegnalazione(const QString &versione, int RecordId, const FaultKinds &kinds,
                           const QString &descrizione);
 
-struct ReportForm {
-    QUrl address;
-    wire::FormFields fields;
-};
-ReportForm moduloSegnalazione(const core::Config &config, const QString &testo);
-
-// The server took the report: the request succeeded and the body is exactly "OK".
-bool segnalazioneAccettata(const engine::Request &reply);
+// The form of the report, to the error script of the maker's web server.
+core::FormRequest moduloSegnalazione(const core::Config &config, const QString &testo);
 
 // The application's version, as the report names it.
 QString versioneApplicazione();

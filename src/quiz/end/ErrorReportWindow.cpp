@@ -1,6 +1,7 @@
 #include "quiz/end/ErrorReportWindow.h"
 
 #include "engine/loop/Component.h"
+#include "engine/loop/ScopedSwitch.h"
 #include "engine/loop/Waits.h"
 #include "engine/services/Localisation.h"
 #include "engine/services/Network.h"
@@ -44,17 +45,14 @@ void ErrorReportWindow::InviaMessaggioErrore()
 engine::Step ErrorReportWindow::invio(QString testo)
 {
     // Cleared however the step ends, also when the screen goes while the report is on its way.
-    struct Sending {
-        bool &flag;
-        ~Sending() { flag = false; }
-    } guard { sending };
+    const engine::ScopedSwitch busy(sending);
     context.screen.clessidra(true);
-    const ReportForm form = moduloSegnalazione(context.services.config, testo);
-    const engine::Request reply = context.services.network.postForm(form.address, form.fields,
-                                                                    engine::RequestLimits::page());
+    const core::FormRequest form = moduloSegnalazione(context.services.config, testo);
+    const engine::Request reply
+        = context.services.network.postForm(form.address, form.fields, form.limits);
     co_await reply;
 
-    const bool accepted = segnalazioneAccettata(reply);
+    const bool accepted = core::answeredOk(reply);
     if (!accepted)
         qCInfo(lcQuizEnd).noquote() << QStringLiteral("ERRORE WWWForm: ")
                 + (reply.failed() ? reply.error() : QStringLiteral("the answer was not OK"));

@@ -1,46 +1,15 @@
 #include "quiz/end/ExamRecord.h"
 
-#include "core/Basedati.h"
-#include "core/Names.h"
+#include "core/BatteryFile.h"
 
 #include <QStringList>
 #include <charconv>
-#include <sqlite3.h>
 
 namespace quiz::end {
 
 namespace {
 // Ten stored simulations: the next one makes room first.
 constexpr int righeConservate = 10;
-
-// A transaction that rolls back unless committed.
-class Transaction {
-public:
-    explicit Transaction(core::Connection &db)
-        : db(db)
-    {
-        db.execute(QStringLiteral("BEGIN IMMEDIATE"));
-    }
-    ~Transaction()
-    {
-        // SQLite may have rolled it back itself (a full disk, an I/O error).
-        if (!committed && !sqlite3_get_autocommit(db.handle())) {
-            try {
-                db.execute(QStringLiteral("ROLLBACK"));
-            } catch (const core::DbError &) {
-            }
-        }
-    }
-    void commit()
-    {
-        db.execute(QStringLiteral("COMMIT"));
-        committed = true;
-    }
-
-private:
-    core::Connection &db;
-    bool committed = false;
-};
 } // namespace
 
 QString colonnaData(const QDateTime &moment)
@@ -107,10 +76,11 @@ void ScriveInDatabaseRisutatoQuiz(core::Connection &battery, const core::STATIST
 
 void registraEsame(const QString &batteryId, const core::STATISTICHE &row)
 {
-    core::Basedati file(core::NomeDB(batteryId));
+    // Never made from the template: a battery file that has gone is told, not replaced.
+    core::BatteryOpening file = core::openBattery(batteryId);
     if (!file.con)
         throw core::DbError(0, QStringLiteral("the battery file cannot be opened"));
-    Transaction transaction(*file.con);
+    core::Transaction transaction(*file.con, core::Transaction::Mode::Immediate);
     EliminaRisultatoVecchio(*file.con);
     ScriveInDatabaseRisutatoQuiz(*file.con, row);
     transaction.commit();

@@ -1,6 +1,6 @@
 #include "quiz/end/Figures.h"
 
-#include "quiz/end/Numbers.h"
+#include "presentation/NumberText.h"
 
 namespace quiz::end {
 
@@ -16,7 +16,7 @@ float punti(float PuntiQuiz, int esatte)
 
 QString testoPunteggio(float PuntiQuiz, int esatte)
 {
-    return testoDueDecimali(punti(PuntiQuiz, esatte));
+    return presentation::decimalText(punti(PuntiQuiz, esatte));
 }
 
 ResultLabels figure(const RunCounts &run)

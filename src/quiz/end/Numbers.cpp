@@ -1,7 +1,6 @@
 #include "quiz/end/Numbers.h"
 
 #include <QLocale>
-#include <cmath>
 
 namespace quiz::end {
 
@@ -13,25 +12,6 @@ QLocale italiano()
     return locale;
 }
 } // namespace
-
-double arrotondaDueDecimali(double value)
-{
-    // The default floating-point environment rounds to nearest, ties to even.
-    const double hundredths = std::nearbyint(value * 100.0);
-    return (hundredths == 0.0 ? 0.0 : hundredths) / 100.0; // never "-0"
-}
-
-QString testoDueDecimali(double value)
-{
-    const QLocale locale = italiano();
-    QString text = locale.toString(arrotondaDueDecimali(value), 'f', 2);
-    const QString comma = locale.decimalPoint();
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(comma))
-        text.chop(comma.size());
-    return text;
-}
 
 QString testoNumero(float value)
 {
