@@ -28,8 +28,6 @@ void SplashScreen::started()
     for (const engine::Widget &w : { Orvana, Presenta, Logo, Zelto })
         w.setActive(false);
     start(ShowPresenta());
-    // The main screen is made while the presentation runs, so it comes on screen at once.
-    engine().scenes().prepare(QStringLiteral("Main"));
 }
 
 engine::Step SplashScreen::ShowPresenta()
@@ -37,6 +35,9 @@ engine::Step SplashScreen::ShowPresenta()
     start(Suona());
     Orvana.setActive(true);
     co_await engine::waitSeconds(0.6);
+    // The main screen is made while the presentation runs (after its first frames are on
+    // screen), so it comes on screen at once.
+    engine().scenes().prepare(QStringLiteral("Main"));
     Presenta.setActive(true);
     co_await engine::waitSeconds(0.7);
     Logo.setActive(true);
