@@ -196,7 +196,7 @@ private:
         auto state = std::make_shared<engine::Request::State>();
         state->done = true;
         state->status = 200;
-        state->body = body;
+        state->body = engine::Body(body);
         state->progress = 1;
         return engine::Request(state);
     }

@@ -183,7 +183,7 @@ engine::Step DownloadPass::unita(const QString &idBatteria, const QString &descr
     // worker thread, and its records are decoded later a slice at a time.
     BodyRecords body;
     // Named before the co_await: g++ 12 would release a capture written inside it twice.
-    auto read = [bytes = reply.bytes(), id = tempIdConcorso] { return apriCorpo(bytes, id); };
+    auto read = [bytes = reply.body(), id = tempIdConcorso] { return apriCorpo(bytes, id); };
     co_await offTheFrame(std::move(read), body);
     const QString error = reply.error();
     const int status = reply.statusCode();

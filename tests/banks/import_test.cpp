@@ -103,18 +103,29 @@ TEST_F(Import, RecordsReadAsTheImportAsksForThemAreThoseOfTheWholeBody)
         { "not UTF-7, read as UTF-8", corpo(long_, 600).toUtf8(), false },
         { "without the trailing separator", wire::encodeUtf7(corpo(domande(4), 4, false)), true },
         { "empty", QByteArray(), true },
+        // the body is scanned 256 KiB at a time: a "+-" and a base64 run across that border
+        { "a plain + across a reading's border",
+          QByteArray(256 * 1024 - 1, 'a') + "+-b" + wire::encodeBody(domande(2)), true },
+        { "a base64 run across a reading's border",
+          QByteArray(256 * 1024 - 2, 'a') + "+AOk-b" + wire::encodeBody(domande(2)), true },
     };
     for (const Case &c : cases) {
-        LogCapture log;
-        const DownloadBody whole = leggiCorpo(c.bytes, QStringLiteral("1011"));
-        BodyRecords records = apriCorpo(c.bytes, QStringLiteral("1011"));
-        EXPECT_EQ(records.count(), whole.count) << c.what;
-        QStringList read;
-        while (const std::optional<QString> record = records.next())
-            read.append(*record);
-        EXPECT_EQ(read, whole.records) << c.what;
-        EXPECT_EQ(log.lines().count(QStringLiteral("errore UTF7 concorso:1011")), c.utf7 ? 0 : 2)
-            << c.what; // once by each reading
+        std::optional<engine::Body> file = engine::Body::inTemporaryFile();
+        ASSERT_TRUE(file && file->append(c.bytes));
+        for (const engine::Body &body : { engine::Body(c.bytes), *file }) {
+            const std::string what = std::string(c.what) + (body.inFile() ? ", in a file" : "");
+            LogCapture log;
+            const DownloadBody whole = leggiCorpo(c.bytes, QStringLiteral("1011"));
+            BodyRecords records = apriCorpo(body, QStringLiteral("1011"));
+            EXPECT_EQ(records.count(), whole.count) << what;
+            QStringList read;
+            while (const std::optional<QString> record = records.next())
+                read.append(*record);
+            EXPECT_EQ(read, whole.records) << what;
+            EXPECT_EQ(log.lines().count(QStringLiteral("errore UTF7 concorso:1011")),
+                      c.utf7 ? 0 : 2)
+                << what; // once by each reading
+        }
     }
 }
 

@@ -670,6 +670,73 @@ TEST_F(Toolkit, LoadingAnotherSceneEndsTheOldControllerWithItsSteps)
     EXPECT_TRUE(log.contains("Unknown scene Nowhere"));
 }
 
+// A scene made ahead lies hidden on the stage while the current one runs, and comes on screen
+// as it was made; its controllers are made at its load. Loaded before it is whole, it is made
+// whole then; a load of another scene drops it.
+TEST_F(Toolkit, ASceneMadeAheadComesOnScreenAsMadeAndItsControllersAtItsLoad)
+{
+    struct Counted : engine::Controller {
+        Counted(engine::Engine &engine, int &made)
+            : Controller(engine)
+        {
+            ++made;
+        }
+    };
+    int made = 0;
+    tester.registry().add("Ahead", QUrl("qrc:/gallery/Gallery.qml"),
+                          { [&made](engine::Engine &e) -> std::unique_ptr<engine::Controller> {
+                              return std::make_unique<Counted>(e, made);
+                          } });
+    engine::SceneManager &scenes = tester.engine().scenes();
+    QQuickItem *stage = tester.engine().stage();
+    const auto hiddenOnStage = [stage] {
+        QList<QQuickItem *> hidden;
+        for (QQuickItem *child : stage->childItems())
+            if (!child->isVisible())
+                hidden.append(child);
+        return hidden;
+    };
+    struct Case {
+        const char *what;
+        int framesBeforeLoad;
+        const char *loaded;
+    } cases[] = { { "made over frames", 10, "Ahead" },
+                  { "loaded at once", 0, "Ahead" },
+                  { "another scene loaded", 10, "Gallery" } };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(tester.load("Gallery")) << c.what;
+        made = 0;
+        const QPointer<QQuickItem> current = tester.root().item();
+        // when
+        scenes.prepare("Ahead");
+        tester.frames(c.framesBeforeLoad);
+        // then
+        EXPECT_EQ(scenes.preparedScene(), "Ahead") << c.what;
+        EXPECT_EQ(made, 0) << c.what;
+        EXPECT_EQ(tester.root().item(), current.data()) << c.what;
+        const QList<QQuickItem *> hidden = hiddenOnStage();
+        EXPECT_EQ(hidden.size(), c.framesBeforeLoad > 0 ? 1 : 0) << c.what;
+        const QPointer<QQuickItem> ahead = hidden.value(0);
+        // when
+        ASSERT_TRUE(tester.load(c.loaded)) << c.what;
+        // then
+        EXPECT_EQ(scenes.preparedScene(), "") << c.what;
+        EXPECT_TRUE(current.isNull()) << c.what;
+        EXPECT_TRUE(hiddenOnStage().isEmpty()) << c.what;
+        EXPECT_EQ(stage->childItems().size(), 1) << c.what;
+        EXPECT_TRUE(tester.root().item()->isVisible()) << c.what;
+        EXPECT_TRUE(tester.find("MessageBox")) << c.what;
+        if (QString(c.loaded) == "Ahead") {
+            EXPECT_EQ(made, 1) << c.what;
+            if (c.framesBeforeLoad > 0) { // the very scene that lay hidden, not a new one
+                EXPECT_EQ(tester.root().item(), ahead.data()) << c.what;
+            }
+        } else {
+            EXPECT_TRUE(ahead.isNull()) << c.what;
+        }
+    }
+}
+
 TEST_F(Toolkit, AStepsScopeGuardsRunWhileTheControllersOfItsSceneAreStillWhole)
 {
     // given: a controller whose step raises a switch across a wait, and a member that notes
