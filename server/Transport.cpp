@@ -29,10 +29,59 @@ namespace {
 constexpr auto awaitable = asio::use_awaitable;
 using Parser = http::request_parser<http::string_body>;
 
-// How reading a request ended: complete, the connection simply ends (the client left or
-// stayed silent), or a refusal to answer with this status before closing.
+// How reading a request ended: complete; the client left without a word (the connection
+// simply ends); the client stayed silent too long or said goodbye (the connection is closed in
+// good order, over TLS with our own close_notify); or a refusal to answer with this status
+// before closing.
 constexpr int complete = 0;
 constexpr int silentEnd = -1;
+constexpr int orderlyEnd = -2;
+
+// How long a TLS goodbye may take: our close_notify out, the client's back.
+constexpr auto goodbyeTimeout = std::chrono::seconds(1);
+
+// Cancels what a socket waits for once a moment has passed, and leaves it open: the stream's own
+// expiry would close it, and a TLS connection could then no longer say goodbye.
+class Deadline {
+public:
+    explicit Deadline(const asio::any_io_executor &executor)
+        : timer(executor)
+    {
+    }
+
+    void arm(tcp::socket &socket, Clock::time_point until)
+    {
+        passed = std::make_shared<bool>(false);
+        timer.expires_at(until);
+        // Holds only a weak hold on the flag: a wait that ends after disarm() (or after the
+        // connection went) touches nothing.
+        timer.async_wait([&socket, flag = std::weak_ptr<bool>(passed)](beast::error_code error) {
+            const std::shared_ptr<bool> armed = flag.lock();
+            if (error || !armed)
+                return;
+            *armed = true;
+            beast::error_code ignored;
+            // A cancel stops only the read waiting now; one that a composed read starts after
+            // it would wait with no expiry. With the receiving side shut every later read ends
+            // at once, and the sending side stays open for the TLS goodbye.
+            socket.shutdown(tcp::socket::shutdown_receive, ignored);
+            socket.cancel(ignored);
+        });
+    }
+
+    // True when the moment had passed.
+    bool disarm()
+    {
+        const bool fired = passed && *passed;
+        passed.reset();
+        timer.cancel();
+        return fired;
+    }
+
+private:
+    asio::steady_timer timer;
+    std::shared_ptr<bool> passed;
+};
 
 bool isParseError(const beast::error_code &error)
 {
@@ -55,7 +104,7 @@ public:
 
     asio::awaitable<void> serve()
     {
-        if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+        if constexpr (tls) {
             socket().expires_after(context.limits.readTimeout);
             beast::error_code error;
             co_await stream.async_handshake(asio::ssl::stream_base::server,
@@ -70,6 +119,11 @@ public:
             const int outcome = co_await readRequest(parser);
             if (outcome == silentEnd)
                 co_return;
+            if (outcome == orderlyEnd) {
+                co_await goodbye();
+                socket().close();
+                co_return;
+            }
             if (outcome != complete) {
                 co_await write(errorAnswer(outcome), "", false, false);
                 co_await lingeringClose();
@@ -91,6 +145,7 @@ public:
             if (!keepAlive) {
                 // Nothing more sent by the client: a plain close loses nothing.
                 if (buffer.size() == 0 && socket().socket().available() == 0) {
+                    co_await goodbye();
                     beast::error_code ignored;
                     socket().socket().shutdown(tcp::socket::shutdown_send, ignored);
                     socket().close();
@@ -109,20 +164,26 @@ private:
     asio::awaitable<int> readRequest(Parser &parser)
     {
         const ServerLimits &limits = context.limits;
-        const auto deadline = Clock::now() + limits.requestTimeout;
+        const auto until = Clock::now() + limits.requestTimeout;
         bool continued = false;
         while (!parser.is_done()) {
-            socket().expires_at(std::min(Clock::now() + limits.readTimeout, deadline));
+            socket().expires_never();
+            deadline.arm(socket().socket(), std::min(Clock::now() + limits.readTimeout, until));
             beast::error_code error;
             co_await http::async_read_some(stream, buffer, parser,
                                            asio::redirect_error(awaitable, error));
+            if (deadline.disarm())
+                co_return orderlyEnd; // silent for too long, or too slow
             if (error == http::error::header_limit)
                 co_return 431;
             if (error == http::error::body_limit || error == http::error::buffer_overflow)
                 co_return 413;
             if (error && error != http::error::end_of_stream && isParseError(error))
                 co_return 400;
-            if (error) // gone, silent for too long, or too slow: the socket is closed
+            // The client closed: over TLS, an end of stream is its close_notify, answered.
+            if (error == http::error::end_of_stream && tls)
+                co_return orderlyEnd;
+            if (error) // gone
                 co_return silentEnd;
             if (!parser.is_header_done() || continued)
                 continue;
@@ -297,11 +358,23 @@ private:
         co_return true;
     }
 
+    // Over TLS, the closing handshake: our close_notify, then the client's, within a bound, so
+    // the client can tell the end of the connection from a cut. Nothing over plain HTTP.
+    asio::awaitable<void> goodbye()
+    {
+        if constexpr (tls) {
+            socket().expires_after(goodbyeTimeout);
+            beast::error_code ignored; // a client that leaves without its own is no fault
+            co_await stream.async_shutdown(asio::redirect_error(awaitable, ignored));
+        }
+    }
+
     // Ends the connection so that the client still reads the last answer: the sending side
     // is shut, and what the client is still sending is read and dropped for a little while
     // (closing with unread input would reset the connection and lose the answer).
     asio::awaitable<void> lingeringClose()
     {
+        co_await goodbye();
         beast::error_code error;
         auto &tcpSocket = socket().socket();
         tcpSocket.shutdown(tcp::socket::shutdown_send, error);
@@ -316,9 +389,12 @@ private:
         socket().close();
     }
 
+    static constexpr bool tls = !std::is_same_v<Stream, beast::tcp_stream>;
+
     Stream stream;
     Context context;
     beast::flat_buffer buffer { 256 * 1024 };
+    Deadline deadline { socket().get_executor() };
 };
 
 template<class Stream> asio::awaitable<void> serveConnection(Stream stream, Context context)

@@ -12,8 +12,9 @@ class HttpService;
 // connection, the TLS handshake included) and its whole header take at most readTimeout; the
 // whole request, header and body, at most requestTimeout from the moment the connection was
 // ready for it, with no silence in the body longer than readTimeout. An answer may stall for
-// writeTimeout at most. Past any of these the connection is closed. A waiting connection holds
-// no thread, only its socket.
+// writeTimeout at most. Past any of these the connection is closed, over TLS after our
+// close_notify (a second at most for the client's). A waiting connection holds no thread, only
+// its socket.
 struct ServerLimits {
     std::size_t headerBytes = 16 * 1024; // the request line and every header field
     std::size_t targetBytes = 8 * 1024;

@@ -78,7 +78,7 @@ void reportPercentiles(benchmark::State &state, std::vector<double> &micros)
 void DecodeAndCut10k(benchmark::State &state)
 {
     for (auto _ : state) {
-        const DownloadBody body = leggiCorpo(body10k(), QStringLiteral("9001"));
+        const DownloadBody body = readBody(body10k(), QStringLiteral("9001"));
         benchmark::DoNotOptimize(body.records.size());
     }
     state.counters["slices"] = 1000;
@@ -88,23 +88,23 @@ void DecodeAndCut10k(benchmark::State &state)
 void SlicePerTransaction(benchmark::State &state)
 {
     Setup setup;
-    const DownloadBody body = leggiCorpo(body10k(), QStringLiteral("9001"));
-    const QString chiave = core::Config::current().ParolaQ;
+    const DownloadBody body = readBody(body10k(), QStringLiteral("9001"));
+    const QString key = core::Config::current().ParolaQ;
     auto import = std::make_unique<BatteryImport>(freshBattery(QStringLiteral("9001")),
-                                                  body.records, body.count, chiave);
+                                                  body.records, body.count, key);
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = Clock::now();
-        BatteryImport::Stato s = import->step();
+        BatteryImport::State s = import->step();
         benchmark::DoNotOptimize(import->progress());
         const std::chrono::duration<double, std::micro> took = Clock::now() - start;
         state.SetIterationTime(took.count() / 1e6);
         micros.push_back(took.count());
-        if (s != BatteryImport::Stato::InCorso) {
+        if (s != BatteryImport::State::Running) {
             state.PauseTiming();
             import.reset();
             import = std::make_unique<BatteryImport>(freshBattery(QStringLiteral("9001")),
-                                                     body.records, body.count, chiave);
+                                                     body.records, body.count, key);
             state.ResumeTiming();
         }
     }
@@ -120,8 +120,8 @@ void SliceByHand(benchmark::State &state)
     const bool wal = state.range(0) == 1;
     const bool perSlice = state.range(1) == 1;
     Setup setup;
-    const DownloadBody body = leggiCorpo(body10k(), QStringLiteral("9001"));
-    const QString chiave = core::Config::current().ParolaQ;
+    const DownloadBody body = readBody(body10k(), QStringLiteral("9001"));
+    const QString key = core::Config::current().ParolaQ;
     const QString sql = QStringLiteral(
         "insert or replace into RISPOSTE (_id, idmateria, testo, immagine, risposta1, "
         "risposta2, risposta3, risposta4, risposta5, corretta, idconcorso) values (?, ?, ?, ?, "
@@ -155,9 +155,9 @@ void SliceByHand(benchmark::State &state)
             if (perSlice)
                 db->execute(QStringLiteral("SAVEPOINT domanda"));
             insert->run(q->id, q->idMateria, q->testo, q->immagine,
-                        core::EncryptDecrypt(q->risposte[0], chiave), q->risposte[1],
-                        core::EncryptDecrypt(q->risposte[2], chiave), q->risposte[3],
-                        q->risposte[4], q->corretta, q->idConcorso);
+                        core::EncryptDecrypt(q->risposte[0], key), q->risposte[1],
+                        core::EncryptDecrypt(q->risposte[2], key), q->risposte[3], q->risposte[4],
+                        q->corretta, q->idConcorso);
             if (perSlice)
                 db->execute(QStringLiteral("RELEASE domanda"));
         }
@@ -196,7 +196,7 @@ private:
         auto state = std::make_shared<engine::Request::State>();
         state->done = true;
         state->status = 200;
-        state->body = body;
+        state->body = engine::Body(body);
         state->progress = 1;
         return engine::Request(state);
     }
@@ -204,16 +204,16 @@ private:
 };
 
 struct SilentScreen : DownloadScreen {
-    void mostra(const QString &, bool) override { }
-    void barra(double) override { }
-    void etichettaBarra(const QString &) override { }
-    void messaggio(const QString &) override { }
-    void attenzione(const QString &, const QString &) override { }
-    void schermoAcceso(bool) override { }
-    void batteriaCorrente(const CurrentBattery &) override { }
-    void ricostruisciElenco() override { }
-    void suonoSuperato() override { }
-    void unitaFinite() override { }
+    void show(const QString &, bool) override { }
+    void setProgress(double) override { }
+    void setProgressLabel(const QString &) override { }
+    void message(const QString &) override { }
+    void warn(const QString &, const QString &) override { }
+    void keepScreenOn(bool) override { }
+    void showCurrentBattery(const CurrentBattery &) override { }
+    void rebuildList() override { }
+    void playPassed() override { }
+    void unitsDone() override { }
 };
 
 struct Owner : engine::Component {

@@ -120,12 +120,13 @@ void BatteryImport::insert(int i, const QString &text)
                             core::EncryptDecrypt(q->risposte[2], key), q->risposte[3],
                             q->risposte[4], q->corretta, q->idConcorso);
     } catch (const core::DbError &error) {
-        if (error.isFull())
+        // A failing disk is no bad record: the pass ends (full storage or not is step()'s call).
+        if (error.isStorageFailure())
             throw;
         logFailure(error.message(), QString::number(error.code()));
         ++skipped;
         if (sqlite3_get_autocommit(db.handle())) {
-            // SQLite rolled the whole transaction back (an I/O error, a ROLLBACK conflict):
+            // SQLite rolled the whole transaction back (out of memory, a conflict):
             // the slice's earlier records went with it.
             inTransaction = false;
             skipped += inserted - sliceStart;

@@ -117,8 +117,10 @@ std::optional<int> questionCount(const QString &id)
     if (!db)
         return std::nullopt;
     try {
-        const auto rows = db->query<core::IntWrapper>(
-            QStringLiteral("SELECT COUNT(_ID) AS Count FROM RISPOSTE"));
+        // COUNT(*): the same number as COUNT(_ID) (the primary key), counted from an index
+        // without reading every row of a large battery.
+        const auto rows
+            = db->query<core::IntWrapper>(QStringLiteral("SELECT COUNT(*) AS Count FROM RISPOSTE"));
         return rows.isEmpty() ? 0 : rows.first().Count;
     } catch (const core::DbError &error) {
         qCWarning(lcBanks).noquote() << error.message();

@@ -19,41 +19,54 @@ bool isBase64(char c)
         || c == '/';
 }
 
+// Hands every byte of the body to `take(position, byte)`, reading it a large piece at a time.
+template<class Take> void eachByte(const engine::Body &body, Take take)
+{
+    constexpr qsizetype readBytes = 256 * 1024;
+    for (qsizetype at = 0; at < body.size(); at += readBytes) {
+        const QByteArray piece = body.read(at, readBytes);
+        for (qsizetype i = 0; i < piece.size(); ++i)
+            take(at + i, piece[i]);
+    }
+}
+
 // Where a UTF-7 body can be cut so that each piece decodes on its own as it would within the
 // whole: only between characters written directly, never inside a "+…-" run of base64 (whose
 // closing "-" belongs to the run).
-QList<qsizetype> utf7Cuts(const QByteArray &bytes)
+QList<qsizetype> utf7Cuts(const engine::Body &body)
 {
     QList<qsizetype> cuts { 0 };
     bool inRun = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
+    bool afterPlus = false; // a "+" written directly: a run starts, unless "-" follows ("+-")
+    eachByte(body, [&](qsizetype i, char c) {
+        if (afterPlus) {
+            afterPlus = false;
+            if (c == '-')
+                return; // "+-" is a plain "+"
+            inRun = true;
+        }
         if (inRun) {
             if (isBase64(c))
-                continue;
+                return;
             inRun = false;
             if (c == '-')
-                continue; // the run's end, absorbed
+                return; // the run's end, absorbed
         }
         if (i - cuts.last() >= pieceBytes)
             cuts.append(i);
-        if (c == '+') {
-            if (i + 1 < bytes.size() && bytes[i + 1] == '-')
-                ++i; // "+-" is a plain "+"
-            else
-                inRun = true;
-        }
-    }
+        afterPlus = c == '+';
+    });
     return cuts;
 }
 
 // Cuts between whole UTF-8 sequences: before an ASCII byte.
-QList<qsizetype> utf8Cuts(const QByteArray &bytes)
+QList<qsizetype> utf8Cuts(const engine::Body &body)
 {
     QList<qsizetype> cuts { 0 };
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (i - cuts.last() >= pieceBytes && uchar(bytes[i]) < 0x80)
+    eachByte(body, [&](qsizetype i, char c) {
+        if (i - cuts.last() >= pieceBytes && uchar(c) < 0x80)
             cuts.append(i);
+    });
     return cuts;
 }
 
@@ -72,7 +85,7 @@ DownloadBody readBody(const QByteArray &bytes, const QString &idConcorso)
     return body;
 }
 
-BodyRecords openBody(QByteArray bytes, const QString &idConcorso)
+BodyRecords openBody(engine::Body bytes, const QString &idConcorso)
 {
     BodyRecords body;
     body.bytes = std::move(bytes);
@@ -94,7 +107,7 @@ QString BodyRecords::decodePiece(int index) const
 {
     const qsizetype start = cuts[index];
     const qsizetype end = index + 1 < cuts.size() ? cuts[index + 1] : bytes.size();
-    const QByteArray piece = QByteArray::fromRawData(bytes.constData() + start, end - start);
+    const QByteArray piece = bytes.read(start, end - start);
     if (!utf7)
         return QString::fromUtf8(piece);
     const std::optional<QString> text = wire::decodeUtf7(piece);

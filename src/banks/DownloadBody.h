@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/services/Body.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -34,10 +36,10 @@ public:
     int count() const { return announced; }
 
 private:
-    friend BodyRecords openBody(QByteArray bytes, const QString &idConcorso);
+    friend BodyRecords openBody(engine::Body bytes, const QString &idConcorso);
     QString decodePiece(int index) const;
 
-    QByteArray bytes;
+    engine::Body bytes;
     QList<qsizetype> cuts; // where the pieces start; each decodes on its own
     bool utf7 = true;
     int nextPiece = 0;
@@ -48,8 +50,12 @@ private:
 
 // The same reading as leggiCorpo (the UTF-7 check with its log line and the UTF-8 fallback,
 // the count), done by decoding the body once without keeping the text. For a large body this
-// takes longer than a frame: the pass runs it on a worker thread.
-BodyRecords openBody(QByteArray bytes, const QString &idConcorso);
+// takes longer than a frame: the pass runs it on a worker thread. The body may be in a file.
+BodyRecords openBody(engine::Body bytes, const QString &idConcorso);
+inline BodyRecords openBody(QByteArray bytes, const QString &idConcorso)
+{
+    return openBody(engine::Body(std::move(bytes)), idConcorso);
+}
 
 // What a finished request leads to, in the order the outcomes are checked.
 enum class BodyOutcome {

@@ -137,6 +137,7 @@ engine::Step DownloadPass::scaricaConcorsoMateria(DownloadRequest request)
             screen.show(QStringLiteral("Download"), true);
             tempIdMateria = materia->id_materia;
             screen.setProgressLabel(materia->name);
+            tempIdConcorso.clear(); // never the previous subject's, if the lookup fails
             if (auto main = openMainDatabase())
                 tempIdConcorso = competitionOfSubject(*main, materia->id_materia);
             co_await unit(batteryId, request.name, materia->name, outcome);
@@ -181,7 +182,7 @@ engine::Step DownloadPass::unit(const QString &batteryId, const QString &descriz
     // worker thread, and its records are decoded later a slice at a time.
     BodyRecords body;
     // Named before the co_await: g++ 12 would release a capture written inside it twice.
-    auto read = [bytes = reply.bytes(), id = tempIdConcorso] { return openBody(bytes, id); };
+    auto read = [bytes = reply.body(), id = tempIdConcorso] { return openBody(bytes, id); };
     co_await offTheFrame(std::move(read), body);
     const QString error = reply.error();
     const int status = reply.statusCode();

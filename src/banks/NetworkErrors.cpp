@@ -14,7 +14,7 @@ QString networkErrorText(const QString &error, int httpStatus)
     // The network's own limits already read in Italian; the deadline is said more plainly.
     if (error == engine::requestErrors::timedOut || says("timed out"))
         return QStringLiteral("Il server non ha risposto in tempo");
-    if (error == engine::requestErrors::tooLarge)
+    if (error == engine::requestErrors::tooLarge || error == engine::requestErrors::noRoom)
         return error;
     if (says("refused"))
         return QStringLiteral("Il server ha rifiutato la connessione");

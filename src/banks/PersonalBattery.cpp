@@ -60,9 +60,21 @@ void PersonalBattery::created()
 void PersonalBattery::ApreMessageBat_Materia()
 {
     const QString typed = widget(QStringLiteral("TxtNome")).text();
-    const QStringList ids = readMainDatabase<QStringList>(&registeredIds);
-    if (const std::optional<QString> refusal = personalNameRefusal(typed, ids)) {
+    // Unread, the list would let any name through, and a download add to a listed battery.
+    const std::optional<QStringList> ids = readMainDatabase<std::optional<QStringList>>(
+        [](core::Connection &main) { return std::optional(registeredIds(main)); });
+    if (!ids) {
+        menu.messageBox().Message1button(texts::warningTitle, texts::elencoIlleggibile, true);
+        return;
+    }
+    if (const std::optional<QString> refusal = personalNameRefusal(typed, *ids)) {
         menu.messageBox().Message1button(texts::warningTitle, *refusal, true);
+        // Back from the summary after a pass that registered part of the battery: the name is
+        // taken now, so the user picks another one, the subjects kept.
+        if (chain.inSelMateria) {
+            chain.inSelMateria = false;
+            openWindow(window::name);
+        }
         return;
     }
     acceptedName = personalName(typed);

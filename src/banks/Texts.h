@@ -13,6 +13,9 @@ inline const QString tooManyBatteries
 inline const QString allYearsDownloaded
     = QStringLiteral("Per questo Concorso sono già stati scaricati tutti i database");
 inline const QString selectedSubjects = QStringLiteral("Materie selezionate:");
+// Ours: the names already used cannot be read, so a new name cannot be checked against them.
+inline const QString elencoIlleggibile = QStringLiteral(
+    "Non è stato possibile leggere l'elenco delle tue batterie.\n\nRiprova più tardi.");
 inline const QString importNotice = QStringLiteral(
     "[1d2cb2]In questa fase lo scorrimento della pagina potrebbe essere scattoso.\n\n"
     "Questo effetto durerà il tempo dell'importazione delle domande(1/2 minuti), al termine "

@@ -53,7 +53,10 @@ std::optional<Conteggi> leggiConteggi(const QString &idConcorso)
     try {
         core::Connection &db = *file.con;
         Conteggi c;
-        c.QuizTotali = conta(db, QStringLiteral("SELECT COUNT(_ID) AS Count FROM RISPOSTE "));
+        // COUNT(*) rather than COUNT(_ID): the same number (_id is the primary key, never null),
+        // but SQLite counts the whole table from an index instead of reading every row (a long
+        // frame for 100,000 questions). The counts by level read the index on INDICE.
+        c.QuizTotali = conta(db, QStringLiteral("SELECT COUNT(*) AS Count FROM RISPOSTE "));
         c.esatti = conta(
             db, QStringLiteral("SELECT COUNT(_ID) AS Count FROM RISPOSTE WHERE INDICE =-1 "));
         c.confermati = conta(
@@ -80,7 +83,7 @@ std::optional<int> domandeBatteria(const QString &idConcorso)
     if (!file.opened())
         return std::nullopt;
     try {
-        return conta(*file.con, QStringLiteral("SELECT COUNT(_ID) AS Count FROM RISPOSTE"));
+        return conta(*file.con, QStringLiteral("SELECT COUNT(*) AS Count FROM RISPOSTE"));
     } catch (const core::DbError &error) {
         qCWarning(lcMainMenu).noquote() << "battery question count:" << error.message();
         return std::nullopt;

@@ -1,9 +1,7 @@
-import QtQuick
 import QtQuick as Q
 import Boravia.Ui
 import Boravia.Presentation
 import Boravia.Banks
-import "windows"
 
 // The main screen: the current battery, the main panel with its four big buttons, the small
 // buttons of the bottom bar, the dashboard panel that slides down from the top, the windows and
@@ -156,10 +154,10 @@ Node {
         width: Math.min(scena.width - 2 * Theme.spaceL, Theme.contentMaxWidth)
         height: 2 * 120 + 3 * Theme.spaceM
         x: (scena.width - width) / 2; y: (scena.height - height) / 2
-        BorderImage {
+        Q.BorderImage {
             width: panel.width * 2; height: panel.height * 2
             scale: 0.5
-            transformOrigin: Item.TopLeft
+            transformOrigin: Q.Item.TopLeft
             source: "qrc:/Img/Sprites/pannello.png"
             border { left: 24; top: 24; right: 24; bottom: 24 }
             opacity: 0.82
@@ -197,7 +195,7 @@ Node {
         borderColor: Theme.glassEdge
         borderWidth: 1
     }
-    Row {
+    Q.Row {
         id: barra
         anchors.horizontalCenter: parent.horizontalCenter
         y: panel.y + panel.height + 40
@@ -310,7 +308,7 @@ Node {
             }
 
             // The two gauges: the level and the questions answered.
-            Row {
+            Q.Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 46
                 spacing: 28

@@ -237,8 +237,15 @@ void QuizRun::elaboraSelezione(int sel, bool Salva)
 
 void QuizRun::save(int level, int sel)
 {
+    // One line as the answer goes to the file and one once it is committed there, so a run
+    // cut short at any moment shows which answers the battery must hold.
+    const int stored = rows.storedOfRow(sel);
+    qCInfo(lcQuiz).noquote() << "Saving the answer: question" << RecordId << "level" << level
+                             << "answer" << stored;
     try {
-        store.saveAnswer(RecordId, level, rows.storedOfRow(sel));
+        store.saveAnswer(RecordId, level, stored);
+        qCInfo(lcQuiz).noquote() << "Answer saved: question" << RecordId << "level" << level
+                                 << "answer" << stored;
     } catch (const core::DbError &error) {
         qCWarning(lcQuiz).noquote()
             << "Answer to question" << RecordId << "not saved:" << error.message();

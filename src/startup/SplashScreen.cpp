@@ -35,6 +35,9 @@ engine::Step SplashScreen::ShowPresenta()
     start(Suona());
     Orvana.setActive(true);
     co_await engine::waitSeconds(0.6);
+    // The main screen is made while the presentation runs (after its first frames are on
+    // screen), so it comes on screen at once.
+    engine().scenes().prepare(QStringLiteral("Main"));
     Presenta.setActive(true);
     co_await engine::waitSeconds(0.7);
     Logo.setActive(true);

@@ -9,14 +9,17 @@
 #include <QTcpSocket>
 
 // A loopback proxy in front of a real server: a request whose form carries the refused field
-// ("materia=DPEN") gets "503 Service Unavailable"; every other request goes to the server and
+// ("materia=DPEN") gets the refusal ("503 Service Unavailable" unless told otherwise, e.g. an
+// empty "200 OK"); every other request goes to the server and
 // its answer comes back. Each request has a connection of its own (the proxy asks for the
 // connection's close), so the proxy never has to find where one answer ends.
 class RefusingProxy {
 public:
-    RefusingProxy(int upstreamPort, QByteArray refusedField)
+    RefusingProxy(int upstreamPort, QByteArray refusedField,
+                  QByteArray refusal = "503 Service Unavailable")
         : upstream(upstreamPort)
         , refused(std::move(refusedField))
+        , refusalStatus(std::move(refusal))
     {
         server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
@@ -49,8 +52,8 @@ private:
         pending.remove(client);
         if (body.split('&').contains(refused)) {
             ++refusedCount;
-            client->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\n"
-                          "Connection: close\r\n\r\n");
+            client->write("HTTP/1.1 " + refusalStatus
+                          + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             client->disconnectFromHost();
             return;
         }
@@ -80,6 +83,7 @@ private:
     QTcpServer server;
     int upstream;
     QByteArray refused;
+    QByteArray refusalStatus;
     QHash<QTcpSocket *, QByteArray> pending;
     int refusedCount = 0;
     int forwardedCount = 0;

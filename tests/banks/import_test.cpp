@@ -1,5 +1,6 @@
 // Reading a download body and importing it a slice per frame into a battery file.
 #include "BanksFixture.h"
+#include "FaultyVfs.h"
 #include "LogCapture.h"
 #include "banks/BatteryImport.h"
 #include "banks/BatteryRegistry.h"
@@ -102,18 +103,29 @@ TEST_F(Import, RecordsReadAsTheImportAsksForThemAreThoseOfTheWholeBody)
         { "not UTF-7, read as UTF-8", corpo(long_, 600).toUtf8(), false },
         { "without the trailing separator", wire::encodeUtf7(corpo(domande(4), 4, false)), true },
         { "empty", QByteArray(), true },
+        // the body is scanned 256 KiB at a time: a "+-" and a base64 run across that border
+        { "a plain + across a reading's border",
+          QByteArray(256 * 1024 - 1, 'a') + "+-b" + wire::encodeBody(domande(2)), true },
+        { "a base64 run across a reading's border",
+          QByteArray(256 * 1024 - 2, 'a') + "+AOk-b" + wire::encodeBody(domande(2)), true },
     };
     for (const Case &c : cases) {
-        LogCapture log;
-        const DownloadBody whole = readBody(c.bytes, QStringLiteral("1011"));
-        BodyRecords records = openBody(c.bytes, QStringLiteral("1011"));
-        EXPECT_EQ(records.count(), whole.count) << c.what;
-        QStringList read;
-        while (const std::optional<QString> record = records.next())
-            read.append(*record);
-        EXPECT_EQ(read, whole.records) << c.what;
-        EXPECT_EQ(log.lines().count(QStringLiteral("errore UTF7 concorso:1011")), c.utf7 ? 0 : 2)
-            << c.what; // once by each reading
+        std::optional<engine::Body> file = engine::Body::inTemporaryFile();
+        ASSERT_TRUE(file && file->append(c.bytes));
+        for (const engine::Body &body : { engine::Body(c.bytes), *file }) {
+            const std::string what = std::string(c.what) + (body.inFile() ? ", in a file" : "");
+            LogCapture log;
+            const DownloadBody whole = readBody(c.bytes, QStringLiteral("1011"));
+            BodyRecords records = openBody(body, QStringLiteral("1011"));
+            EXPECT_EQ(records.count(), whole.count) << what;
+            QStringList read;
+            while (const std::optional<QString> record = records.next())
+                read.append(*record);
+            EXPECT_EQ(read, whole.records) << what;
+            EXPECT_EQ(log.lines().count(QStringLiteral("errore UTF7 concorso:1011")),
+                      c.utf7 ? 0 : 2)
+                << what; // once by each reading
+        }
     }
 }
 
@@ -355,6 +367,28 @@ TEST_F(Import, FullStorageStopsTheImportAndRollsTheSliceBack)
     EXPECT_TRUE(sqlite3_get_autocommit(import.battery().handle()));
     EXPECT_EQ(rows(import.battery()).size() % BatteryImport::recordsPerSlice, 0);
     EXPECT_LT(rows(import.battery()).size(), 200);
+}
+
+TEST_F(Import, ADiskErrorDuringAnInsertEndsTheImportAsFailedNotDone)
+{
+    // given a battery whose log stops taking writes (EIO) part way through, with a cache so
+    // small that the inserts spill to the log
+    FaultyVfs vfs(FaultyVfs::Fault { "basedati_1011.db-wal", FaultyVfs::Call::Write,
+                                     SQLITE_IOERR_WRITE, EIO, 40 });
+    core::Connection file = batteryFile();
+    file.executeScript(QStringLiteral("PRAGMA cache_size = 10;"));
+    auto questions = domande(60);
+    for (auto &q : questions)
+        q.testo += QString(20000, QLatin1Char('x'));
+
+    // when
+    BatteryImport import(std::move(file), wire::splitRecords(corpo(questions, 60)), 60, key);
+    const Run run = runToEnd(import);
+
+    // then the import fails (records are not skipped one by one until it "succeeds" empty)
+    ASSERT_GT(vfs.failures(), 0);
+    EXPECT_EQ(run.end, State::Failed);
+    EXPECT_LT(import.insertedCount(), 60);
 }
 
 } // namespace

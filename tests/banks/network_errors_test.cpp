@@ -122,6 +122,7 @@ TEST(NetworkErrors, AnErrorOfNoKnownKindStillReadsInItalian)
 {
     EXPECT_EQ(networkErrorText(engine::requestErrors::tooLarge, 0),
               engine::requestErrors::tooLarge);
+    EXPECT_EQ(networkErrorText(engine::requestErrors::noRoom, 0), engine::requestErrors::noRoom);
     EXPECT_EQ(networkErrorText(QStringLiteral("Network unreachable"), 0),
               QStringLiteral("Impossibile contattare il server"));
     EXPECT_EQ(

@@ -357,6 +357,25 @@ TEST_F(PersonalScene, TheNameDialogRefusesShortUsedAndHostileNames)
     EXPECT_FALSE(shown(QStringLiteral("MessageBat_Nome")));
 }
 
+TEST_F(PersonalScene, ANameIsNotAcceptedWhenTheBatteryListCannotBeRead)
+{
+    // given a main database whose list of batteries is gone
+    openMain();
+    toNameDialog();
+    {
+        core::Connection db = mainDb();
+        db.execute(QStringLiteral("DROP TABLE SCARICATI"));
+    }
+    // when a name is confirmed, then it is refused: it could be one already in use
+    typeName(QStringLiteral("Ripasso"));
+    press("ApreMessageBat_Materia");
+    EXPECT_EQ(boxText(), texts::elencoIlleggibile);
+    press("MessaggioOk");
+    app().advance(0.6);
+    EXPECT_TRUE(shown(QStringLiteral("MessageBat_Nome")));
+    EXPECT_FALSE(shown(QStringLiteral("MessageBat_Materia")));
+}
+
 TEST_F(PersonalScene, BothDialogsFitEveryScreen)
 {
     catalogueOf(12);
@@ -474,6 +493,57 @@ TEST_F(PersonalDownload, ThreeSubjectsWhoseSecondFailsMakeOneBatteryOfTwo)
     for (const Widget &row : w(QStringLiteral("GridMateria")).children())
         offered.append(row.name());
     EXPECT_EQ(offered, (QStringList { QStringLiteral("CHIM"), QStringLiteral("GEO") }));
+}
+
+TEST_F(PersonalDownload, BackFromTheSummaryAfterAPartialPassAsksForAnotherName)
+{
+    // given a pass that stored the first subject, then found nothing for the second
+    proxy = std::make_unique<RefusingProxy>(server->port(), "materia=DPEN", "200 OK");
+    core::Config config = core::Config::current();
+    config.ParolaW = QStringLiteral("http://127.0.0.1:%1/APP_BORAVIA/scarica-batteria-boravia.php")
+                         .arg(proxy->port());
+    core::Config::setCurrent(config);
+    openMain();
+    toSubjects(QStringLiteral("Ripasso"));
+    for (const QString &term : { QStringLiteral("chim"), QStringLiteral("PENALE") }) {
+        search(term);
+        ASSERT_EQ(visibleRows().size(), 1) << term.toStdString();
+        toggle(visibleRows().first().first);
+    }
+    search(QString());
+    press("SelezionaMateria");
+    app().advance(0.6);
+    press("ScaricaConcorso");
+    ASSERT_TRUE(frameUntil([&] {
+        return shown(QStringLiteral("MessageBox")) && boxText().contains(QStringLiteral("trovato"));
+    })) << boxText().toStdString();
+    core::Connection db = mainDb();
+    ASSERT_EQ(listedBatteries(db).size(), 1);
+    press("MessaggioOk");
+    app().advance(0.6);
+
+    // when the user goes back from the summary (the close does nothing until the pass has
+    // told the server of the missing subject, so the user taps again)
+    ASSERT_TRUE(frameUntil([&] {
+        if (shown(QStringLiteral("MessageBat_Riepilogo"))
+            && app().controlFor(QStringLiteral("BackMessageBat_Riepilogo")).isActiveInHierarchy())
+            press("BackMessageBat_Riepilogo");
+        app().advance(1.0);
+        return !shown(QStringLiteral("MessageBat_Riepilogo"));
+    }));
+
+    // then the name is refused as taken and the name dialog is there for another one, with
+    // the subjects still chosen
+    EXPECT_TRUE(boxText().contains(QStringLiteral("Nome già utilizzato")))
+        << boxText().toStdString();
+    EXPECT_TRUE(shown(QStringLiteral("MessageBat_Nome")));
+    press("MessaggioOk");
+    app().advance(0.6);
+    typeName(QStringLiteral("Ripasso due"));
+    press("ApreMessageBat_Materia");
+    app().advance(0.6);
+    ASSERT_TRUE(shown(QStringLiteral("MessageBat_Materia")));
+    EXPECT_EQ(selected().size(), 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 #include "MisbehavingServer.h"
+#include "SmallVolume.h"
 #include "engine/loop/Component.h"
 #include "engine/loop/Scheduler.h"
 #include "engine/services/QtNetwork.h"
@@ -153,6 +154,52 @@ TEST(Network, ProgressReachesOneAndFailuresCarryTheirText)
     EXPECT_EQ(missing.statusCode(), 404);
 }
 
+TEST(Network, ABodyPastWhatMayBeHeldInMemoryGoesWholeIntoATemporaryFile)
+{
+    application();
+    LoopbackServer server;
+    QtNetwork network({ 5000, {} });
+    struct Case {
+        qint64 inMemory;
+        bool inFile;
+    } cases[] = { { 1 << 20, false }, { 200000, false }, { 64 * 1024, true }, { 0, true } };
+    for (const Case &c : cases) {
+        Request big = network.get(server.url("/big"), RequestLimits { 5000, 1 << 20, c.inMemory });
+        Scheduler scheduler;
+        runFrames(scheduler, [&] { return big.isDone(); });
+        EXPECT_EQ(big.error(), "") << c.inMemory;
+        EXPECT_EQ(big.body().inFile(), c.inFile) << c.inMemory;
+        EXPECT_EQ(big.bytes(), QByteArray(200000, 'x')) << c.inMemory;
+        EXPECT_EQ(big.body().read(199990, 100), QByteArray(10, 'x')) << c.inMemory;
+    }
+}
+
+TEST(Network, ALargeBodyThatTheStorageCannotTakeFailsAsSuch)
+{
+    // given: temporary files on a storage with room for 16 KiB
+    application();
+    SmallVolume volume(64 * 1024);
+    if (!volume.mounted())
+        GTEST_SKIP() << volume.why().toStdString();
+    volume.fill(16 * 1024);
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(volume.path()));
+    LoopbackServer server;
+    QtNetwork network({ 5000, {} });
+    // when: a body of 200,000 bytes goes into a file past 8 KiB
+    Request big = network.get(server.url("/big"), RequestLimits { 5000, 1 << 20, 8 * 1024 });
+    Scheduler scheduler;
+    runFrames(scheduler, [&] { return big.isDone(); });
+    if (hadTmpdir)
+        qputenv("TMPDIR", saved);
+    else
+        qunsetenv("TMPDIR");
+    // then
+    EXPECT_EQ(big.error(), "Spazio esaurito sul dispositivo");
+    EXPECT_TRUE(big.bytes().isEmpty());
+}
+
 TEST(Network, ARequestWithoutProgressFailsAtItsTransferTimeout)
 {
     application();
@@ -235,6 +282,7 @@ struct Misbehaviour {
     const char *error;
     int atLeastMs; // when the request must end, in wall time from its start
     int atMostMs;
+    qint64 inMemory = 1 << 20; // past this the body goes into a temporary file
 };
 
 class BoundedRequest : public ::testing::TestWithParam<Misbehaviour> { };
@@ -253,7 +301,7 @@ TEST_P(BoundedRequest, EndsAtItsDeadlineOrItsBodyCapAndIsTreatedAsFailed)
     QElapsedTimer clock;
     auto step = [&]() -> Step {
         clock.start();
-        request = network.get(server.url(), RequestLimits { c.deadlineMs, 1 << 20 });
+        request = network.get(server.url(), RequestLimits { c.deadlineMs, 1 << 20, c.inMemory });
         co_await request;
         endedAfterMs = clock.elapsed();
     };
@@ -284,6 +332,9 @@ INSTANTIATE_TEST_SUITE_P(
         // never ending: cut at the cap, long before the deadline
         Misbehaviour { "endless", MisbehavingServer::Manner::Endless, 10000,
                        "Risposta troppo grande", 0, 3000 },
+        // the same, its body in a file past 64 KiB: the cap counts the file too
+        Misbehaviour { "endless, in a file", MisbehavingServer::Manner::Endless, 10000,
+                       "Risposta troppo grande", 0, 3000, 64 * 1024 },
         // 300 MB declared: refused at its headers, before its first byte of body
         Misbehaviour { "oversized", MisbehavingServer::Manner::Oversized, 10000,
                        "Risposta troppo grande", 0, 250 }));

@@ -5,9 +5,11 @@
 #include "SceneTester.h"
 #include "core/Names.h"
 #include "engine/scene/Controller.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "presentation/QmlTypes.h"
+#include "quiz/end/ErrorReport.h"
 #include "quiz/end/QuizEnd.h"
 #include "quiz/end/WidgetEndScreen.h"
 
@@ -234,6 +236,8 @@ TEST_P(EndScene, TheErrorReportWindow)
 {
     load(false, 30, 3, 2);
     end().ApreMessaggiError();
+    tester->advance(0.6);
+    shot(QStringLiteral("segnalazione-vuota")); // the field says how long a description may be
     ASSERT_TRUE(tester->click("OggettoOpt_Sba"));
     ASSERT_TRUE(tester->click("OggettoOpt_Altro"));
     ASSERT_TRUE(tester->type("OggettoMessaggio", QStringLiteral("La risposta giusta è la B")));
@@ -243,6 +247,15 @@ TEST_P(EndScene, TheErrorReportWindow)
     EXPECT_FALSE(tester->find("LblId").isActiveInHierarchy());
     EXPECT_TRUE(tester->find("OggettoOpt_Sba").toggleValue());
     EXPECT_TRUE(tester->find("OggettoOpt_Altro").toggleValue()); // two kinds at once
+
+    // the field takes the longest description that goes and no more, typed or pasted
+    auto *field = tester->find("OggettoMessaggio").as<engine::ui::Input>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->maxLength(), descrizioneMassima);
+    field->set(QString(descrizioneMassima + 100, QLatin1Char('e')), true);
+    ASSERT_TRUE(tester->type("OggettoMessaggio", QStringLiteral("x")));
+    EXPECT_EQ(tester->find("OggettoMessaggio").text(),
+              QString(descrizioneMassima, QLatin1Char('e')));
 
     // a short description is refused over the window
     tester->find("OggettoMessaggio").setInputText(QStringLiteral("corta"), true);

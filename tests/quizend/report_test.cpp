@@ -187,6 +187,29 @@ TEST_F(Report, EveryKindInItsOrderAndABlankDescription)
                   QString()) });
 }
 
+TEST_F(Report, TheLongestDescriptionOfTheHeaviestCharactersGoesWholeAndOneMoreIsRefused)
+{
+    startServer();
+    FaultKinds all { true, true, true, true };
+    const QString longest(descrizioneMassima, QChar(0x20AC)); // €, nine bytes once encoded
+
+    // one character more (blanks around it do not count) is refused before anything goes
+    send(longest + QStringLiteral("€ "), all);
+    EXPECT_EQ(
+        screen.boxes.last(),
+        (BoxLook {
+            QStringLiteral("Messaggio troppo lungo: si possono inviare al massimo 7000 caratteri"),
+            false }));
+    EXPECT_TRUE(storedReports().isEmpty());
+
+    // the longest, with every kind ticked, fits the server's form limit and is stored whole
+    send(QStringLiteral(" ") + longest + QStringLiteral(" "), all);
+    EXPECT_EQ(screen.boxes.last(), (BoxLook { QStringLiteral("Segnalazione inviata"), false }));
+    const QStringList stored = storedReports();
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_TRUE(stored.first().endsWith(QStringLiteral(" -  MESSAGGIO: ") + longest));
+}
+
 TEST_F(Report, ASecondTapWhileTheReportTravelsSendsNothingMore)
 {
     // given a server that holds its answer

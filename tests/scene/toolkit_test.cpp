@@ -4,6 +4,7 @@
 #include "engine/loop/Waits.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/WindowInput.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Painting.h"
@@ -20,7 +21,9 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QTouchEvent>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -477,6 +480,49 @@ TEST_F(Toolkit, TypedTextArrivesInTheInputWithItsChangeEvent)
     EXPECT_EQ(gallery->nameChanges, before + 1);
 }
 
+TEST_F(Toolkit, AnInputHoldsNoMoreThanItsMaximumLengthHoweverTheTextArrives)
+{
+    auto *input = tester.find("TxtNome").as<engine::ui::Input>();
+    ASSERT_NE(input, nullptr);
+    input->setMaxLength(5);
+    const struct {
+        const char *how;
+        std::function<void()> give;
+        QString held;
+    } cases[] = {
+        { "typed past the limit", [&] { tester.type("TxtNome", "Annamaria"); }, "Annam" },
+        { "set by code", [&] { input->setText(QStringLiteral("Giovanni")); }, "Giova" },
+        { "typed into a full field", [&] { tester.type("TxtNome", "x"); }, "Giova" },
+        { "a lower limit", [&] { input->setMaxLength(3); }, "Gio" },
+        { "no limit",
+          [&] {
+              input->setMaxLength(0);
+              input->setText(QString(40000, 'a'));
+          },
+          QString(40000, 'a') },
+    };
+    for (const auto &c : cases) {
+        c.give();
+        EXPECT_EQ(input->text(), c.held) << c.how;
+    }
+}
+
+TEST_F(Toolkit, AHintLongerThanItsInputEndsInAnEllipsisInsideTheField)
+{
+    auto *input = tester.find("TxtNome").as<engine::ui::Input>();
+    ASSERT_NE(input, nullptr);
+    const QString hint = QStringLiteral("Il tuo nome e il tuo cognome, come sul documento");
+    input->setPlaceholder(hint);
+    tester.frame();
+    const QList<QQuickItem *> parts = input->childItems();
+    const auto shown = std::find_if(parts.begin(), parts.end(), [&](QQuickItem *part) {
+        return part->property("text").toString() == hint;
+    });
+    ASSERT_NE(shown, parts.end());
+    EXPECT_TRUE((*shown)->property("truncated").toBool());
+    EXPECT_LE((*shown)->x() + (*shown)->width(), input->width());
+}
+
 TEST_F(Toolkit, APopupListOpensOnATapAndTheChosenEntryIsItsValue)
 {
     tester.click("OggettoSkin");
@@ -622,6 +668,73 @@ TEST_F(Toolkit, LoadingAnotherSceneEndsTheOldControllerWithItsSteps)
     tester.frame();
     EXPECT_EQ(tester.engine().scenes().current(), "Again");
     EXPECT_TRUE(log.contains("Unknown scene Nowhere"));
+}
+
+// A scene made ahead lies hidden on the stage while the current one runs, and comes on screen
+// as it was made; its controllers are made at its load. Loaded before it is whole, it is made
+// whole then; a load of another scene drops it.
+TEST_F(Toolkit, ASceneMadeAheadComesOnScreenAsMadeAndItsControllersAtItsLoad)
+{
+    struct Counted : engine::Controller {
+        Counted(engine::Engine &engine, int &made)
+            : Controller(engine)
+        {
+            ++made;
+        }
+    };
+    int made = 0;
+    tester.registry().add("Ahead", QUrl("qrc:/gallery/Gallery.qml"),
+                          { [&made](engine::Engine &e) -> std::unique_ptr<engine::Controller> {
+                              return std::make_unique<Counted>(e, made);
+                          } });
+    engine::SceneManager &scenes = tester.engine().scenes();
+    QQuickItem *stage = tester.engine().stage();
+    const auto hiddenOnStage = [stage] {
+        QList<QQuickItem *> hidden;
+        for (QQuickItem *child : stage->childItems())
+            if (!child->isVisible())
+                hidden.append(child);
+        return hidden;
+    };
+    struct Case {
+        const char *what;
+        int framesBeforeLoad;
+        const char *loaded;
+    } cases[] = { { "made over frames", 10, "Ahead" },
+                  { "loaded at once", 0, "Ahead" },
+                  { "another scene loaded", 10, "Gallery" } };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(tester.load("Gallery")) << c.what;
+        made = 0;
+        const QPointer<QQuickItem> current = tester.root().item();
+        // when
+        scenes.prepare("Ahead");
+        tester.frames(c.framesBeforeLoad);
+        // then
+        EXPECT_EQ(scenes.preparedScene(), "Ahead") << c.what;
+        EXPECT_EQ(made, 0) << c.what;
+        EXPECT_EQ(tester.root().item(), current.data()) << c.what;
+        const QList<QQuickItem *> hidden = hiddenOnStage();
+        EXPECT_EQ(hidden.size(), c.framesBeforeLoad > 0 ? 1 : 0) << c.what;
+        const QPointer<QQuickItem> ahead = hidden.value(0);
+        // when
+        ASSERT_TRUE(tester.load(c.loaded)) << c.what;
+        // then
+        EXPECT_EQ(scenes.preparedScene(), "") << c.what;
+        EXPECT_TRUE(current.isNull()) << c.what;
+        EXPECT_TRUE(hiddenOnStage().isEmpty()) << c.what;
+        EXPECT_EQ(stage->childItems().size(), 1) << c.what;
+        EXPECT_TRUE(tester.root().item()->isVisible()) << c.what;
+        EXPECT_TRUE(tester.find("MessageBox")) << c.what;
+        if (QString(c.loaded) == "Ahead") {
+            EXPECT_EQ(made, 1) << c.what;
+            if (c.framesBeforeLoad > 0) { // the very scene that lay hidden, not a new one
+                EXPECT_EQ(tester.root().item(), ahead.data()) << c.what;
+            }
+        } else {
+            EXPECT_TRUE(ahead.isNull()) << c.what;
+        }
+    }
 }
 
 TEST_F(Toolkit, AStepsScopeGuardsRunWhileTheControllersOfItsSceneAreStillWhole)

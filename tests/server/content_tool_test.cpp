@@ -2,12 +2,19 @@
 // deterministic; the real content passes.
 #include "LengthCue.h"
 #include "Library.h"
+#include "ServerDatabase.h"
 #include "ServerProcess.h"
+#include "Sqlite.h"
 #include "Synthetic.h"
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -239,7 +246,9 @@ TEST(ContentTool, CommandLineChecksAndBuilds)
     EXPECT_EQ(fixture::run(tool, { QStringLiteral("build-server-db"), dir.path(), db }).exitCode,
               1);
     EXPECT_EQ(QFileInfo(db).size(), size);
-    EXPECT_FALSE(QFileInfo::exists(db + QStringLiteral(".new")));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList({ QStringLiteral("server.db*") }, QDir::Files | QDir::Hidden),
+        QStringList { QStringLiteral("server.db") });
 
     EXPECT_EQ(fixture::run(tool,
                            { QStringLiteral("generate"), QStringLiteral("--questions"),
@@ -293,4 +302,67 @@ TEST(ContentTool, TheProjectsContentPassesEveryCheck)
         EXPECT_LE(row.longest - row.chance, row.idMateria.isEmpty() ? 0.05 : 0.10);
     }
     EXPECT_GE(cue.last().longest - cue.last().chance, -0.05);
+}
+
+TEST(ContentTool, WritersOfOneDatabaseAtOnceNeverWriteIntoEachOthersFile)
+{
+    // given: one library, written by four writers at the same moment to the same database,
+    // as servers sharing a data folder do when they start together
+    const content::Library library = content::loadLibrary(fixture::contentDir());
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("contenuti.db"));
+    std::vector<std::future<void>> writers;
+    for (int i = 0; i < 4; ++i)
+        writers.push_back(
+            std::async(std::launch::async, [&] { content::writeServerDatabase(library, db); }));
+
+    // then every writer succeeds, the database is whole and nothing is left beside it
+    for (auto &writer : writers)
+        EXPECT_NO_THROW(writer.get());
+    sqlite::Database written(db, sqlite::Database::Mode::ReadOnly);
+    sqlite::Statement check(written.handle(), "PRAGMA integrity_check");
+    ASSERT_TRUE(check.step());
+    EXPECT_EQ(check.text(0), QStringLiteral("ok"));
+    sqlite::Statement count(written.handle(), "SELECT COUNT(*) FROM DOMANDE");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.integer(0), 5);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList { QStringLiteral("contenuti.db") });
+    // readable by others, as the databases SQLite makes beside it (not the aside file's 0600)
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat info { };
+    ASSERT_EQ(::stat(db.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask);
+}
+
+TEST(ContentTool, AsideFilesOfKilledWritersAreRemovedAndThoseOfLiveOnesKept)
+{
+    // given: the pid of a process that has ended, and files beside the database
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const QString dead = QString::number(gone);
+    const QString live = QString::number(getpid());
+    QTemporaryDir dir;
+    const QStringList removed { "contenuti.db.new." + dead + ".a1B2c3",
+                                "contenuti.db.new." + dead + ".a1B2c3-journal" };
+    const QStringList kept { "contenuti.db.new." + live + ".Zz9Yy8", "contenuti.db.new",
+                             "contenuti.db.new.abc.def", "contenuti.db.newer",
+                             "other.db.new." + dead + ".a1B2c3" };
+    for (const QString &name : removed + kept)
+        write(dir.filePath(name), "x");
+
+    // when the database is written
+    content::writeServerDatabase(content::loadLibrary(fixture::contentDir()),
+                                 dir.filePath(QStringLiteral("contenuti.db")));
+
+    // then only the killed writer's files went
+    QStringList expected = kept + QStringList { QStringLiteral("contenuti.db") };
+    expected.sort();
+    QStringList present = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    present.sort();
+    EXPECT_EQ(present, expected);
 }

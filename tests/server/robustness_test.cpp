@@ -6,6 +6,7 @@
 #include "wire/Records.h"
 
 #include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -244,4 +245,34 @@ TEST(Robustness, BadCommandLinesAndContentAreRefused)
         EXPECT_TRUE(result.err.startsWith(QStringLiteral("boravia-server: ")))
             << c.name << ": " << result.err.toStdString();
     }
+}
+
+TEST(Robustness, ServersSharingADataFolderStartTogether)
+{
+    // given: three servers started at the same moment on one data folder, each rebuilding the
+    // content database from the project's content
+    QTemporaryDir data;
+    std::array<QProcess, 3> servers;
+    for (QProcess &server : servers)
+        server.start(fixture::binDir() + QStringLiteral("/boravia-server"),
+                     { QStringLiteral("--content"),
+                       fixture::sourceDir() + QStringLiteral("/content"), QStringLiteral("--data"),
+                       data.path(), QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                       QStringLiteral("--config"), fixture::configFile(),
+                       QStringLiteral("--http") });
+
+    // then every one starts and serves, and only the database is left of their writing
+    for (QProcess &server : servers) {
+        QByteArray out;
+        while (!out.contains("listening on") && server.waitForReadyRead(60000))
+            out += server.readAllStandardOutput();
+        EXPECT_TRUE(out.contains("listening on"))
+            << out.toStdString() << server.readAllStandardError().toStdString();
+    }
+    for (QProcess &server : servers) {
+        server.terminate();
+        EXPECT_TRUE(server.waitForFinished(30000));
+    }
+    EXPECT_EQ(QDir(data.path()).entryList({ QStringLiteral("contenuti.db*") }, QDir::Files),
+              QStringList { QStringLiteral("contenuti.db") });
 }

@@ -2,8 +2,16 @@
 
 #include "Sqlite.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace content {
 
@@ -60,24 +68,73 @@ void writeTables(sqlite::Database &db, const Library &library)
     db.exec("COMMIT");
 }
 
+// An aside file is named after its database: "contenuti.db.new.", the writer's process id, a dot
+// and a unique part.
+const QString asideMark = QStringLiteral(".new.");
+
+// The aside files (and their journals) of writers that were killed: those whose process has
+// gone. A live writer's file, another server's or ours, is left to it.
+void removeAbandonedAsides(const QString &databasePath)
+{
+    const QFileInfo database(databasePath);
+    const QString prefix = database.fileName() + asideMark;
+    static const QRegularExpression owned(QStringLiteral("^(\\d+)\\.[^.]+(-journal)?$"));
+    const QDir folder = database.absoluteDir();
+    for (const QString &name :
+         folder.entryList({ prefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch match = owned.match(name.mid(prefix.size()));
+        if (!match.hasMatch())
+            continue;
+        bool valid = false;
+        const pid_t writer = pid_t(match.captured(1).toLongLong(&valid));
+        if (valid && writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH)
+            QFile::remove(folder.filePath(name));
+    }
+}
+
 } // namespace
 
 void writeServerDatabase(const Library &library, const QString &databasePath)
 {
-    const QString aside = databasePath + QStringLiteral(".new");
-    QFile::remove(aside);
+    removeAbandonedAsides(databasePath);
+    // Written aside under a name of its own (the writer's process id and a unique part), so
+    // servers sharing a data folder and starting together never write into each other's file.
+    QTemporaryFile reserved(databasePath + asideMark + QString::number(::getpid())
+                            + QStringLiteral(".XXXXXX"));
+    reserved.setAutoRemove(false);
+    if (!reserved.open())
+        throw ContentError(
+            (databasePath + QStringLiteral(": cannot be written aside: ") + reserved.errorString())
+                .toStdString());
+    // The reserved file is private (0600); the database gets the mode SQLite gives the server's
+    // other databases (0644 less the umask), so a server running as another user can read it.
+    // The umask is read once (reading it means setting it) and kept.
+    static const mode_t mask = [] {
+        const mode_t current = ::umask(0);
+        ::umask(current);
+        return current;
+    }();
+    if (::fchmod(reserved.handle(), 0644 & ~mask) != 0)
+        throw ContentError(
+            (databasePath + QStringLiteral(": cannot set its permissions")).toStdString());
+    const QString aside = reserved.fileName();
+    reserved.close();
+    const auto removeAside = [&aside] {
+        QFile::remove(aside);
+        QFile::remove(aside + QStringLiteral("-journal"));
+    };
     try {
         sqlite::Database db(aside, sqlite::Database::Mode::Create);
         db.exec("PRAGMA journal_mode=DELETE");
         writeTables(db, library);
     } catch (...) {
-        QFile::remove(aside);
+        removeAside();
         throw;
     }
     if (std::rename(QFile::encodeName(aside).constData(),
                     QFile::encodeName(databasePath).constData())
         != 0) {
-        QFile::remove(aside);
+        removeAside();
         throw ContentError((databasePath + QStringLiteral(": cannot be replaced")).toStdString());
     }
 }

@@ -64,7 +64,10 @@ Engine::Engine(Services given)
                 window->advance(clock.deltaTime());
         }
     });
-    clock.onFrameEnd([] { Widget::deleteDestroyed(); });
+    clock.onFrameEnd([this] {
+        Widget::deleteDestroyed();
+        manager->prepareSome(preparingMsPerFrame);
+    });
 }
 
 Engine::~Engine()

@@ -43,6 +43,9 @@ class Engine : public QObject {
     Q_OBJECT
 
 public:
+    // The share of a frame spent making a scene ahead (SceneManager::prepare).
+    static constexpr int preparingMsPerFrame = 4;
+
     explicit Engine(Services services);
     ~Engine() override;
 

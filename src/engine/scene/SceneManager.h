@@ -5,6 +5,7 @@
 #include "engine/ui/Widget.h"
 
 #include <QPointer>
+#include <QQmlIncubationController>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -26,6 +27,16 @@ public:
     void load(const QString &name);
     // Carries out a pending load now (the engine does it at the start of every frame).
     void processPending();
+    // Makes the scene `name` ahead, a little every frame, while the current one runs, and lays
+    // it hidden on the stage once made, so that the drawing makes its nodes as well. A load of
+    // it later shows it at once, instead of making and drawing it all in the frame it comes on
+    // screen; its controllers are made at the load, as ever. A load of another scene, or
+    // another preparation, drops it.
+    void prepare(const QString &name);
+    // The engine calls this once a frame: at most this long is spent on the making.
+    void prepareSome(int budgetMs);
+    // The scene made ahead, hidden ("" when none).
+    QString preparedScene() const;
     bool hasPending() const { return !pending.isEmpty(); }
 
     QString current() const { return currentName; }
@@ -47,8 +58,13 @@ public:
     QString lastError() const { return error; }
 
 private:
+    struct Prepared;
+
     void unload();
     bool make(const SceneDefinition &scene);
+    // The prepared root of `name`, made whole now if it is not yet; nullptr when there is none.
+    QQuickItem *takePrepared(const QString &name);
+    void dropPrepared();
 
     Engine &engine;
     QString pending;
@@ -56,6 +72,8 @@ private:
     QString error;
     QPointer<QQuickItem> rootItem;
     std::vector<std::unique_ptr<Controller>> live;
+    QQmlIncubationController incubation;
+    std::unique_ptr<Prepared> prepared;
 };
 
 } // namespace engine

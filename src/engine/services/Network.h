@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/loop/Waits.h"
+#include "engine/services/Body.h"
 #include "engine/services/RequestLimits.h"
 #include "wire/Form.h"
 
@@ -20,7 +21,7 @@ public:
         bool done = false;
         QString error;
         int status = 0;
-        QByteArray body;
+        Body body;
         double progress = 0;
     };
 
@@ -36,7 +37,9 @@ public:
     int statusCode() const { return state ? state->status : 0; }
     // The download progress, 0 to 1.
     double progress() const { return state ? state->progress : 0; }
-    QByteArray bytes() const { return state ? state->body : QByteArray(); }
+    // The whole body in memory; a large one is better read a piece at a time from body().
+    QByteArray bytes() const { return state ? state->body.all() : QByteArray(); }
+    Body body() const { return state ? state->body : Body(); }
     QString text() const { return QString::fromUtf8(bytes()); }
 
     auto operator co_await() const

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <condition_variable>
 #include <functional>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <pthread.h>
 #include <thread>
@@ -17,7 +20,8 @@ namespace engine {
 namespace {
 
 // A reply keeps at most this much unread; the rest waits in the socket until it is read, so a
-// body is only ever held once, in the transfer, and counted as it grows.
+// body is held once, in the transfer (or its file), and counted as it grows. Qt 6.4 keeps to it
+// for a GET only: the answer to a POST comes megabytes at a time, however large the buffer.
 constexpr qint64 readBufferBytes = 256 * 1024;
 
 QString errorText(QNetworkReply *reply)
@@ -31,9 +35,24 @@ QString errorText(QNetworkReply *reply)
 
 // What came of a reply held to its limits.
 struct Transfer {
-    QByteArray body;
+    Body body;
     QString failure; // why it was aborted here; "" when it ended by itself
 };
+
+// Adds what arrived to the body: past what may be held in memory, the body moves into a
+// temporary file and grows there. "" or why the transfer must stop.
+QString receive(Transfer &transfer, const QByteArray &more, const RequestLimits &limits)
+{
+    if (transfer.body.size() + more.size() > limits.maxBodyBytes)
+        return requestErrors::tooLarge;
+    if (!transfer.body.inFile() && transfer.body.size() + more.size() > limits.maxBodyInMemory) {
+        std::optional<Body> file = Body::inTemporaryFile();
+        if (!file || !file->append(transfer.body.all()))
+            return requestErrors::noRoom;
+        transfer.body = std::move(*file);
+    }
+    return transfer.body.append(more) ? QString() : requestErrors::noRoom;
+}
 
 // Holds `reply` to `limits`: its body is read as it arrives and counted, its deadline runs in
 // wall time from now, a declared length over the cap refuses it at its headers. Past either
@@ -47,7 +66,7 @@ void holdToLimits(QNetworkReply *reply, const RequestLimits &limits,
         if (reply->isFinished() || !transfer->failure.isEmpty())
             return;
         transfer->failure = why;
-        transfer->body.clear();
+        transfer->body = Body();
         reply->abort();
     };
 
@@ -57,26 +76,33 @@ void holdToLimits(QNetworkReply *reply, const RequestLimits &limits,
     QObject::connect(deadline, &QTimer::timeout, reply, [stop] { stop(requestErrors::timedOut); });
     deadline->start(limits.deadlineMs);
 
-    const qint64 cap = limits.maxBodyBytes;
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cap, stop] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limits, stop] {
         const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (declared.isValid() && declared.toLongLong() > cap)
+        if (declared.isValid() && declared.toLongLong() > limits.maxBodyBytes)
             stop(requestErrors::tooLarge);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cap, transfer, stop] {
-        transfer->body += reply->readAll();
-        if (transfer->body.size() > cap)
-            stop(requestErrors::tooLarge);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, limits, transfer, stop] {
+        if (!transfer->failure.isEmpty())
+            return;
+        const QString failure = receive(*transfer, reply->readAll(), limits);
+        if (!failure.isEmpty())
+            stop(failure);
     });
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, cap, transfer, ended = std::move(ended)] {
-                         if (transfer->failure.isEmpty() && reply->isOpen())
-                             transfer->body += reply->readAll();
-                         if (transfer->body.size() > cap) {
-                             transfer->failure = requestErrors::tooLarge;
-                             transfer->body.clear();
+                     [reply, limits, transfer, ended = std::move(ended)] {
+                         if (transfer->failure.isEmpty() && reply->isOpen()) {
+                             transfer->failure = receive(*transfer, reply->readAll(), limits);
+                             if (!transfer->failure.isEmpty())
+                                 transfer->body = Body();
                          }
+                         const bool large = transfer->body.inFile();
                          ended(reply, *transfer);
+#ifdef __GLIBC__
+                         // What Qt's transfer thread read ahead of us (see readBufferBytes) goes
+                         // back to the system, or the allocator would keep it for good.
+                         if (large)
+                             malloc_trim(0);
+#endif
                      });
 }
 
@@ -159,7 +185,7 @@ BlockingReply QtNetwork::blockingGet(const QUrl &url, int timeoutMs)
             QNetworkReply *reply = manager.get(request);
             holdToLimits(reply, limits, [&result, &loop](QNetworkReply *ended, Transfer &t) {
                 result.status = ended->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                result.body = std::move(t.body);
+                result.body = t.body.all();
                 result.error = t.failure.isEmpty() ? errorText(ended) : t.failure;
                 loop.quit();
             });

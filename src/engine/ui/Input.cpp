@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <limits>
 
 namespace engine::ui {
 
@@ -29,6 +30,7 @@ void Input::componentComplete()
     }
     editor->setParent(this);
     editor->setParentItem(this);
+    applyLimit();
     editor->setProperty("text", value);
     connect(editor, SIGNAL(textEdited()), this, SLOT(editorEdited()));
     connect(editor, &QQuickItem::activeFocusChanged, this, [this] {
@@ -66,15 +68,31 @@ void Input::editorEdited()
 
 void Input::set(const QString &text, bool notify)
 {
-    if (value == text)
+    const QString held = limit > 0 ? text.left(limit) : text;
+    if (value == held)
         return;
-    value = text;
-    if (editor && editor->property("text").toString() != text)
-        editor->setProperty("text", text);
+    value = held;
+    if (editor && editor->property("text").toString() != held)
+        editor->setProperty("text", held);
     restyle();
     Q_EMIT textChanged();
     if (notify)
         notifyChange();
+}
+
+void Input::setMaxLength(int length)
+{
+    limit = qMax(0, length);
+    applyLimit();
+    set(value, true);
+    Q_EMIT lookChanged();
+}
+
+void Input::applyLimit()
+{
+    // Qt Quick's own field stops at 32767 characters unless told otherwise.
+    if (editor)
+        editor->setProperty("maximumLength", limit > 0 ? limit : std::numeric_limits<int>::max());
 }
 
 void Input::setPlaceholder(const QString &text)
@@ -129,6 +147,7 @@ void Input::buildParts()
     if (hintPart) {
         hintPart->setProperty("textFormat", 0); // Text.PlainText
         hintPart->setProperty("verticalAlignment", int(Qt::AlignVCenter));
+        hintPart->setProperty("elide", 1); // Text.ElideRight: a long hint stays inside the field
         hintPart->setProperty("color", QColor(0x8a, 0x93, 0xa3));
     }
 }

@@ -18,6 +18,9 @@ class Input : public engine::ui::Node {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY lookChanged)
     Q_PROPERTY(bool focused READ isFocused NOTIFY focusedChanged)
+    // The most characters the field holds (UTF-16 units, as QString counts); 0: no limit.
+    // Longer text, typed, pasted or set by code, is cut at the limit.
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY lookChanged)
 
 public:
     explicit Input(QQuickItem *parent = nullptr);
@@ -34,6 +37,8 @@ public:
     QColor textColor() const { return foreground; }
     void setTextColor(const QColor &color);
     bool isFocused() const;
+    int maxLength() const { return limit; }
+    void setMaxLength(int length);
     // Gives the field the keyboard focus.
     Q_INVOKABLE void takeFocus();
 
@@ -55,10 +60,12 @@ private Q_SLOTS:
 
 private:
     void styleEditor();
+    void applyLimit();
 
     QString value;
     QString hint;
     qreal size = 24;
+    int limit = 0;
     QColor background = Qt::white;
     QColor foreground = QColor(0x22, 0x27, 0x33);
     QPointer<QQuickItem> editor;

@@ -1,4 +1,3 @@
-import QtQuick
 import Boravia.Ui
 import Boravia.Presentation
 

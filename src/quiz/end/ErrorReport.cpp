@@ -59,6 +59,8 @@ std::optional<QString> rifiutoDescrizione(const QString &descrizione)
         return texts::inserireMessaggio;
     if (descrizione.size() < lunghezzaMinima)
         return texts::messaggioBreve;
+    if (descrizione.trimmed().size() > descrizioneMassima)
+        return texts::messaggioLungo;
     return std::nullopt;
 }
 

@@ -33,8 +33,14 @@ struct FaultKinds {
     bool OggettoOpt_Altro = false; // something else
 };
 
+// The longest description that goes: at nine bytes a character once form-encoded (a three-byte
+// UTF-8 character percent-encoded), the whole report, every kind of fault ticked, stays under
+// the server's 64 KiB form limit. The field takes no more.
+inline constexpr int descrizioneMassima = 7000;
+
 // Why a description cannot be sent: "" has no message, 14 characters or fewer (counted as
-// typed, blanks included) are too short. std::nullopt when it can be sent.
+// typed, blanks included) are too short, more than descrizioneMassima without the surrounding
+// blanks too long. std::nullopt when it can be sent.
 std::optional<QString> rifiutoDescrizione(const QString &descrizione);
 
 // The field "messaggio_da_passare": system, version, question id, the texts of the ticked kinds

@@ -30,6 +30,8 @@ inline const QString materia = QStringLiteral("Materia: ");
 inline const QString numeroDomanda = QStringLiteral("Numero domanda: ");
 inline const QString inserireMessaggio = QStringLiteral("Inserire Il messaggio");
 inline const QString messaggioBreve = QStringLiteral("Messaggio troppo breve");
+inline const QString messaggioLungo
+    = QStringLiteral("Messaggio troppo lungo: si possono inviare al massimo 7000 caratteri");
 // Localised terms.
 inline const QString segnalazioneInviata = QStringLiteral("Segnalazione inviata");
 inline const QString messaggioNonInviato

@@ -9,7 +9,7 @@ WindowFrame {
     titolo: "Segnala un errore"
     azioneChiudi: "BackDaError"
     width: Math.min(parent ? parent.width - 2 * Theme.spaceM : 360, 420)
-    height: 522
+    height: 536
 
     readonly property real larghezza: width - 2 * Theme.windowMargin
 
@@ -77,11 +77,19 @@ WindowFrame {
         fontSize: Theme.fontBody
         color: Theme.surfaceSunken
         textColor: Theme.ink
-        placeholder: "Descrivi l'errore (almeno 15 caratteri)"
+        maxLength: 7000 // the longest description that goes
+        placeholder: "Descrivi l'errore"
+    }
+    Label {
+        y: 362; width: finestra.larghezza; height: 18
+        fontSize: Theme.fontCaption
+        wrap: false
+        color: Theme.inkMuted
+        text: "Da 15 a 7000 caratteri"
     }
     Button {
         action: "InviaMessaggioErrore"
-        y: 378; width: finestra.larghezza; height: 54
+        y: 392; width: finestra.larghezza; height: 54
         radius: 27
         shadow: true
         color: Theme.success
