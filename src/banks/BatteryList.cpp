@@ -81,7 +81,7 @@ void BatteryList::SelezionaBatteria(const Widget &row)
 {
     const CurrentBattery current { row.name(), row.child(0).text() };
     current.save();
-    menu.leggiBatteriaCorrente();
+    menu.readCurrentBattery();
     menu.start(initBatterie());
     BatterieEsci();
     VerificaNumeroDomande(menu.g(), current.id, menu.g().NrDomandeQuiz);
@@ -115,7 +115,7 @@ engine::Step BatteryList::EsegueEliminaBatteria()
     menu.start(initBatterie());
     if (id == before.id) {
         CurrentBattery().save();
-        menu.leggiBatteriaCorrente();
+        menu.readCurrentBattery();
     }
 }
 

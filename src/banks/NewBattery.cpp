@@ -335,7 +335,7 @@ void NewBattery::keepScreenOn(bool on)
 void NewBattery::showCurrentBattery(const CurrentBattery &)
 {
     registered = true;
-    menu.leggiBatteriaCorrente();
+    menu.readCurrentBattery();
 }
 
 void NewBattery::rebuildList()

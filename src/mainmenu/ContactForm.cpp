@@ -13,7 +13,7 @@ namespace mainmenu {
 
 namespace {
 const QString window = QStringLiteral("MessageMessaggio");
-const QString tipoSenzaEmail = QStringLiteral("senzaEmail");
+const QString withoutEmailType = QStringLiteral("senzaEmail");
 } // namespace
 
 ContactForm::ContactForm(MenuMain &menu)
@@ -22,13 +22,13 @@ ContactForm::ContactForm(MenuMain &menu)
     menu.registerAction(QStringLiteral("Messaggio"), [this] { Messaggio(); });
     menu.registerAction(QStringLiteral("MessaggioEsci"), [this] { MessaggioEsci(); });
     menu.registerAction(QStringLiteral("InviaMessaggioEmail"), [this] { InviaMessaggioEmail(); });
-    menu.messageTypes().add(tipoSenzaEmail, { OkAction::Box::KeepOpen, [this] {
-                                                 if (!sending)
-                                                     this->menu.start(inviciMessaggio());
-                                             } });
+    menu.messageTypes().add(withoutEmailType, { OkAction::Box::KeepOpen, [this] {
+                                                   if (!sending)
+                                                       this->menu.start(inviciMessaggio());
+                                               } });
 }
 
-QString ContactForm::messaggio() const
+QString ContactForm::message() const
 {
     return menu.find(QStringLiteral("TxtMessaggio")).text();
 }
@@ -53,10 +53,10 @@ void ContactForm::InviaMessaggioEmail()
 {
     if (sending)
         return; // the message on its way is the one sent
-    const engine::Localisation &lingua = menu.engine().localisation();
+    const engine::Localisation &language = menu.engine().localisation();
     MessageBoxMain &box = menu.messageBox();
-    if (const std::optional<QString> rifiuto = contatto::rifiuto(messaggio(), email())) {
-        box.show(lingua.translate(*rifiuto), MessageBoxMain::Layout::UnPulsante);
+    if (const std::optional<QString> refusal = contact::refusal(message(), email())) {
+        box.show(language.translate(*refusal), MessageBoxMain::Layout::UnPulsante);
         menu.suona(menu.g().SuonoErrore);
         return;
     }
@@ -64,8 +64,8 @@ void ContactForm::InviaMessaggioEmail()
         menu.start(inviciMessaggio());
         return;
     }
-    box.show(lingua.translate(contatto::termini::senzaEmail), MessageBoxMain::Layout::DuePulsanti,
-             tipoSenzaEmail);
+    box.show(language.translate(contact::texts::withoutEmail), MessageBoxMain::Layout::DuePulsanti,
+             withoutEmailType);
     menu.suona(menu.g().SuonoApreScena);
     menu.suona(menu.g().SuonoErrore);
 }
@@ -76,20 +76,19 @@ engine::Step ContactForm::inviciMessaggio()
     const engine::Widget clessidra = menu.find(QStringLiteral("Clessidra"));
     const engine::ScopedSwitch shown([clessidra](bool on) { clessidra.setActive(on); });
     const core::Config &config = core::Config::current();
-    const core::FormRequest form = contatto::modulo(config, messaggio(), email());
+    const core::FormRequest form = contact::postForm(config, message(), email());
     engine::Request reply;
     co_await core::postWithRetry(menu.engine().network(), config, form, reply, lcMainMenu());
 
-    const bool inviato = core::answeredOk(reply);
-    if (inviato) {
+    const bool sent = core::answeredOk(reply);
+    if (sent) {
         menu.find(QStringLiteral("TxtMessaggio")).setInputText(QString(), true);
         menu.find(QStringLiteral("MessaggioEmail")).setInputText(QString(), true);
     }
     clessidra.setActive(false);
-    menu.messageBox().show(
-        menu.engine().localisation().translate(inviato ? contatto::termini::inviato
-                                                       : contatto::termini::nonInviato),
-        MessageBoxMain::Layout::UnPulsante);
+    menu.messageBox().show(menu.engine().localisation().translate(sent ? contact::texts::sent
+                                                                       : contact::texts::notSent),
+                           MessageBoxMain::Layout::UnPulsante);
     menu.suona(menu.g().SuonoOK);
 }
 

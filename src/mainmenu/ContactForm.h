@@ -19,11 +19,11 @@ public:
     void Messaggio();
     void MessaggioEsci();
     void InviaMessaggioEmail();
-    bool inviando() const { return sending; }
+    bool isSending() const { return sending; }
 
 private:
     engine::Step inviciMessaggio();
-    QString messaggio() const;
+    QString message() const;
     QString email() const;
 
     MenuMain &menu;

@@ -1,26 +1,26 @@
 #include "mainmenu/ContactMessage.h"
 
-namespace mainmenu::contatto {
+namespace mainmenu::contact {
 
-std::optional<QString> rifiuto(const QString &messaggio, const QString &email)
+std::optional<QString> refusal(const QString &message, const QString &email)
 {
-    if (messaggio.isEmpty())
-        return termini::inserireMessaggio;
-    if (messaggio.size() <= piuCortoRifiutato)
-        return termini::messaggioBreve;
-    if (messaggio.trimmed().size() > messaggioMassimo)
-        return termini::messaggioLungo;
-    if (email.trimmed().size() > emailMassima)
-        return termini::emailLunga;
+    if (message.isEmpty())
+        return texts::enterMessage;
+    if (message.size() <= shortestRefused)
+        return texts::messageTooShort;
+    if (message.trimmed().size() > longestMessage)
+        return texts::messageTooLong;
+    if (email.trimmed().size() > longestEmail)
+        return texts::emailTooLong;
     return std::nullopt;
 }
 
-core::FormRequest modulo(const core::Config &config, const QString &messaggio, const QString &email)
+core::FormRequest postForm(const core::Config &config, const QString &message, const QString &email)
 {
     return { core::serverAddress(config, core::messagePath),
              { { QStringLiteral("messaggio_da_passare"),
-                 QStringLiteral("Sistema Android - ") + messaggio.trimmed() },
+                 QStringLiteral("Sistema Android - ") + message.trimmed() },
                { QStringLiteral("email_da_passare"), email.trimmed() } } };
 }
 
-} // namespace mainmenu::contatto
+} // namespace mainmenu::contact

@@ -6,21 +6,21 @@
 namespace mainmenu {
 
 namespace {
-const QString italiano = QStringLiteral("Italian");
+const QString italian = QStringLiteral("Italian");
 }
 
 void InitLingue(engine::Localisation &localisation)
 {
-    const QString scelta = core::Preferenze::getString(core::Pref::Language);
-    if (scelta.isEmpty() || !localisation.setLanguage(scelta))
-        localisation.setLanguage(italiano);
+    const QString choice = core::Preferenze::getString(core::Pref::Language);
+    if (choice.isEmpty() || !localisation.setLanguage(choice))
+        localisation.setLanguage(italian);
 }
 
-bool scegliLingua(engine::Localisation &localisation, const QString &lingua)
+bool chooseLanguage(engine::Localisation &localisation, const QString &language)
 {
-    if (!localisation.setLanguage(lingua))
+    if (!localisation.setLanguage(language))
         return false;
-    core::Preferenze::setString(core::Pref::Language, lingua);
+    core::Preferenze::setString(core::Pref::Language, language);
     return true;
 }
 

@@ -15,6 +15,6 @@ void InitLingue(engine::Localisation &localisation);
 
 // Applies and stores the language picked in the list; false, changing nothing, for one the
 // service does not know.
-bool scegliLingua(engine::Localisation &localisation, const QString &lingua);
+bool chooseLanguage(engine::Localisation &localisation, const QString &language);
 
 } // namespace mainmenu

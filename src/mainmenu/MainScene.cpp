@@ -7,7 +7,7 @@ namespace mainmenu {
 
 void registerScene(engine::SceneRegistry &registry, std::vector<PartFactory> parts)
 {
-    registry.add(scenaMain, QUrl(QStringLiteral("qrc:/Boravia/MainMenu/Main.qml")),
+    registry.add(mainSceneName, QUrl(QStringLiteral("qrc:/Boravia/MainMenu/Main.qml")),
                  { [parts = std::move(parts)](engine::Engine &engine) {
                      return std::make_unique<MenuMain>(engine, parts);
                  } });

@@ -11,7 +11,7 @@ class SceneRegistry;
 
 namespace mainmenu {
 
-inline const QString scenaMain = QStringLiteral("Main");
+inline const QString mainSceneName = QStringLiteral("Main");
 
 // Adds the scene "Main" with its controller MenuMain made of these parts.
 void registerScene(engine::SceneRegistry &registry, std::vector<PartFactory> parts);

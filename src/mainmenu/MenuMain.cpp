@@ -58,23 +58,23 @@ void MenuMain::created()
         part->created();
 }
 
-void MenuMain::leggiImpostazioniEsame()
+void MenuMain::readExamSettings()
 {
     state->NrDomandeQuiz = Preferenze::getInt(Pref::DomandeQuiz);
     state->PuntiQuiz = Preferenze::getFloat(Pref::PuntiQuiz);
     state->TempoQuiz = Preferenze::getInt(Pref::TempoQuiz);
 }
 
-void MenuMain::leggiBatteria()
+void MenuMain::readBattery()
 {
     lastId = Preferenze::getString(Pref::Last_Id_Concorso);
     lastDes = Preferenze::getString(Pref::Last_Des_Concorso);
     find(QStringLiteral("LabelBatteriaSelezionata")).setText(lastDes);
 }
 
-void MenuMain::leggiBatteriaCorrente()
+void MenuMain::readCurrentBattery()
 {
-    leggiBatteria();
+    readBattery();
     // The dashboard follows the current battery.
     hook(QStringLiteral("initLancetta"));
 }
@@ -83,7 +83,7 @@ void MenuMain::started()
 {
     state->DomRandom = true;
     hook(QStringLiteral("InitGridInfinito"));
-    leggiImpostazioniEsame();
+    readExamSettings();
 
     for (const char *hidden :
          { "DownloadProgressBar", "PulsanteAvanti", "PulsanteConsigli", "Download", "TxtFinder" })
@@ -94,9 +94,9 @@ void MenuMain::started()
     hook(QStringLiteral("InitLingue"));
     hook(QStringLiteral("initBatterie"));
     hook(QStringLiteral("initEnte"));
-    leggiBatteria();
+    readBattery();
 
-    leggiImpostazioniEsame();
+    readExamSettings();
     find(QStringLiteral("OggettoPuntiQuiz")).setInputText(writeDecimal(state->PuntiQuiz), false);
     find(QStringLiteral("OggettoDomandeQuiz"))
         .setInputText(QString::number(state->NrDomandeQuiz), false);

@@ -46,15 +46,15 @@ public:
     const QString &Last_Des_Concorso() const { return lastDes; }
     // After a change of the current battery: reads it from the preferences into the fields and
     // the label LabelBatteriaSelezionata, and counts the dashboard again (initLancetta).
-    void leggiBatteriaCorrente();
+    void readCurrentBattery();
 
     bool flagPannelloGiu = false;
     engine::AudioChannel *audioSource = nullptr;
     engine::AudioChannel *audioSource2 = nullptr;
 
 private:
-    void leggiImpostazioniEsame();
-    void leggiBatteria();
+    void readExamSettings();
+    void readBattery();
 
     core::GlobalGen *state = nullptr;
     MessageBoxMain box;

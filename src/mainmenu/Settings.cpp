@@ -16,7 +16,7 @@ namespace Pref = core::Pref;
 
 namespace {
 const QString window = QStringLiteral("MessageSetup");
-const QString informazioni = QStringLiteral("Informazioni");
+const QString infoTitle = QStringLiteral("Informazioni");
 
 // The validation's view of the window: its three fields and the refusal box.
 class SetupFields : public SettingsScreen {
@@ -65,10 +65,10 @@ void Settings::started()
 {
     // The list offers the languages the service knows and shows the current one; set from
     // here, it raises no change.
-    const engine::Localisation &lingue = menu.engine().localisation();
+    const engine::Localisation &languages = menu.engine().localisation();
     const engine::Widget list = menu.find(QStringLiteral("ListLingue"));
-    list.setItems(lingue.languages());
-    list.setSelection(lingue.language(), false);
+    list.setItems(languages.languages());
+    list.setSelection(languages.language(), false);
 }
 
 void Settings::Setup()
@@ -113,15 +113,15 @@ void Settings::EffettiSonori(const engine::Widget &toggle)
 void Settings::ListOnChange()
 {
     const engine::Widget list = menu.find(QStringLiteral("ListLingue"));
-    engine::Localisation &lingue = menu.engine().localisation();
-    if (!scegliLingua(lingue, list.selection()))
-        list.setSelection(lingue.language(), false);
+    engine::Localisation &languages = menu.engine().localisation();
+    if (!chooseLanguage(languages, list.selection()))
+        list.setSelection(languages.language(), false);
 }
 
 void Settings::HelpDomande()
 {
     menu.messageBox().Message1button(
-        informazioni,
+        infoTitle,
         QStringLiteral("DOMANDE ESAME\n\nè il numero di domande\nnella simulazione esame\n"
                        "(valore di default = ")
             + QString::number(menu.g().NrDomandeQuiz_Def) + QStringLiteral(")"),
@@ -131,7 +131,7 @@ void Settings::HelpDomande()
 void Settings::HelpPunti()
 {
     menu.messageBox().Message1button(
-        informazioni,
+        infoTitle,
         QStringLiteral("PUNTI ESAME\n\nè un numero decimale utilizzato per calcolare il punteggio "
                        "finale della simulazione esame, per ogni risposta esatta il totale sarà "
                        "incrementato con questo valore (valore di default = 0.1)"),
@@ -141,7 +141,7 @@ void Settings::HelpPunti()
 void Settings::HelpMinuti()
 {
     menu.messageBox().Message1button(
-        informazioni,
+        infoTitle,
         QStringLiteral("MINUTI ESAME\n\nè la durata in minuti della simulazione esame (valore "
                        "di default = 60)"),
         false);
@@ -151,12 +151,12 @@ void Settings::InviaTokenPushMessage()
 {
     SetupEsci();
     menu.hook(QStringLiteral("Messaggio"));
-    menu.start(scriveToken());
+    menu.start(writeToken());
 }
 
-engine::Step Settings::scriveToken()
+engine::Step Settings::writeToken()
 {
-    co_await engine::waitSeconds(attesaToken);
+    co_await engine::waitSeconds(tokenDelay);
     menu.find(QStringLiteral("TxtMessaggio"))
         .setInputText(QStringLiteral("Vi chiedo di registrare questo dispositivo per ricevere i "
                                      "messaggi di prova. Token: ")

@@ -14,7 +14,7 @@ class MenuMain;
 class Settings : public Part {
 public:
     // How long the contact window waits before the push-token texts are written into it.
-    static constexpr double attesaToken = 0.6;
+    static constexpr double tokenDelay = 0.6;
 
     explicit Settings(MenuMain &menu);
 
@@ -33,7 +33,7 @@ public:
     void InviaTokenPushMessage();
 
 private:
-    engine::Step scriveToken();
+    engine::Step writeToken();
 
     MenuMain &menu;
 };

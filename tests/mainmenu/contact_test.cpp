@@ -13,16 +13,16 @@
 
 namespace {
 
-namespace termini = mainmenu::contatto::termini;
+namespace texts = mainmenu::contact::texts;
 
 // What the server stored: the e-mail address and the message of each report, oldest first.
 struct Stored {
-    QString email, messaggio;
+    QString email, message;
     bool operator==(const Stored &) const = default;
 };
 void PrintTo(const Stored &s, std::ostream *os)
 {
-    *os << "{" << s.email.toStdString() << " | " << s.messaggio.toStdString() << "}";
+    *os << "{" << s.email.toStdString() << " | " << s.message.toStdString() << "}";
 }
 
 // A server that takes each connection and closes it unanswered: every request fails in
@@ -72,8 +72,8 @@ protected:
     {
         return framesUntil([this] {
             return !shown("Clessidra") && menu->messageBox().tipoMsgBox().isEmpty()
-                && (text("MessageBoxText") == termini::inviato
-                    || text("MessageBoxText") == termini::nonInviato);
+                && (text("MessageBoxText") == texts::sent
+                    || text("MessageBoxText") == texts::notSent);
         });
     }
     QList<Stored> stored()
@@ -101,10 +101,9 @@ TEST_F(ContactForm, AnEmptyOrShortMessageIsRefusedAndNothingIsSent)
         QString refusal;
     };
     const Case cases[] = {
-        { QString(), termini::inserireMessaggio },
-        { QStringLiteral("Quattordici ch"), termini::messaggioBreve }, // 14 characters
-        { QString(mainmenu::contatto::messaggioMassimo + 1, QLatin1Char('a')),
-          termini::messaggioLungo },
+        { QString(), texts::enterMessage },
+        { QStringLiteral("Quattordici ch"), texts::messageTooShort }, // 14 characters
+        { QString(mainmenu::contact::longestMessage + 1, QLatin1Char('a')), texts::messageTooLong },
     };
     openContact();
     for (const Case &c : cases) {
@@ -126,7 +125,7 @@ TEST_F(ContactForm, AnEmptyOrShortMessageIsRefusedAndNothingIsSent)
     w("MessaggioEmail").setInputText(QString(255, QLatin1Char('x')), true);
     send();
     app().advance(0.3);
-    EXPECT_EQ(text("MessageBoxText"), termini::emailLunga);
+    EXPECT_EQ(text("MessageBoxText"), texts::emailTooLong);
     app().frames(30);
     EXPECT_TRUE(stored().isEmpty());
 }
@@ -138,7 +137,7 @@ TEST_F(ContactForm, WithoutAnAddressItAsksFirstAndAnnullaSendsNothing)
     typeInto("MessaggioEmail", QStringLiteral("   ")); // blanks are no address
     send();
     app().advance(0.3);
-    EXPECT_EQ(text("MessageBoxText"), termini::senzaEmail);
+    EXPECT_EQ(text("MessageBoxText"), texts::withoutEmail);
     EXPECT_TRUE(shown("ButtonAnnulla"));
     EXPECT_NEAR(w("ButtonOk").position().x(), w("MessageBox").position().x() - 0.17222224, 1e-6);
     EXPECT_EQ(app().audio().clipsPlayed(),
@@ -169,7 +168,7 @@ TEST_F(ContactForm, OkOnTheQuestionSendsTheMessageWithoutAddressAndEmptiesTheFie
     ASSERT_TRUE(outcome());
 
     // then
-    EXPECT_EQ(text("MessageBoxText"), termini::inviato);
+    EXPECT_EQ(text("MessageBoxText"), texts::sent);
     EXPECT_TRUE(shown("MessageBox"));
     EXPECT_FALSE(shown("ButtonAnnulla"));
     EXPECT_EQ(app().audio().clipsPlayed(), QList<QString> { g().SuonoOK });
@@ -187,7 +186,7 @@ TEST_F(ContactForm, AMessageWithAnAddressGoesAtOnceWholeUpToItsLongestAndOnlyOnc
 {
     // given: the longest message of characters that weigh most once encoded, and an address
     openContact();
-    const QString longest(mainmenu::contatto::messaggioMassimo, QChar(0x20AC)); // €
+    const QString longest(mainmenu::contact::longestMessage, QChar(0x20AC)); // €
     w("TxtMessaggio").setInputText(longest, true);
     typeInto("MessaggioEmail", QStringLiteral(" mario.rossi@example.it "));
     app().screenshot(QStringLiteral("contatto-405x720.png"));
@@ -200,7 +199,7 @@ TEST_F(ContactForm, AMessageWithAnAddressGoesAtOnceWholeUpToItsLongestAndOnlyOnc
     app().frames(30);
 
     // then: one report, whole
-    EXPECT_EQ(text("MessageBoxText"), termini::inviato);
+    EXPECT_EQ(text("MessageBoxText"), texts::sent);
     EXPECT_EQ(stored(),
               (QList<Stored> { { QStringLiteral("mario.rossi@example.it"),
                                  QStringLiteral("Sistema Android - ") + longest } }));
@@ -208,10 +207,10 @@ TEST_F(ContactForm, AMessageWithAnAddressGoesAtOnceWholeUpToItsLongestAndOnlyOnc
 
 TEST_F(ContactForm, TheLongestFormFitsTheServersBodyLimit)
 {
-    const core::FormRequest modulo = mainmenu::contatto::modulo(
-        core::Config::current(), QString(mainmenu::contatto::messaggioMassimo, QChar(0x20AC)),
-        QString(mainmenu::contatto::emailMassima, QChar(0x20AC)));
-    EXPECT_LE(wire::encodeForm(modulo.fields).size(), 64 * 1024);
+    const core::FormRequest postForm = mainmenu::contact::postForm(
+        core::Config::current(), QString(mainmenu::contact::longestMessage, QChar(0x20AC)),
+        QString(mainmenu::contact::longestEmail, QChar(0x20AC)));
+    EXPECT_LE(wire::encodeForm(postForm.fields).size(), 64 * 1024);
 }
 
 TEST_F(ContactForm, AnotherAnswerThanOkIsNotSentAndTheTextsStay)
@@ -229,7 +228,7 @@ TEST_F(ContactForm, AnotherAnswerThanOkIsNotSentAndTheTextsStay)
     ASSERT_TRUE(outcome());
 
     // then: told, no retry (the server did answer), the texts kept
-    EXPECT_EQ(text("MessageBoxText"), termini::nonInviato);
+    EXPECT_EQ(text("MessageBoxText"), texts::notSent);
     EXPECT_EQ(app().audio().clipsPlayed(), QList<QString> { g().SuonoOK });
     EXPECT_EQ(other.requests(), 1);
     EXPECT_EQ(text("TxtMessaggio"), QStringLiteral("Vorrei la batteria del 2025"));
@@ -252,7 +251,7 @@ TEST_F(ContactForm, AFailedPostIsLoggedAndTriedOnceMoreAtTheSameAddress)
         ASSERT_TRUE(outcome()) << listening;
 
         // then
-        EXPECT_EQ(text("MessageBoxText"), termini::nonInviato);
+        EXPECT_EQ(text("MessageBoxText"), texts::notSent);
         // two requests failed, both at the contact address (no plain-HTTP address is allowed)
         const QString address = QStringLiteral("http://") + core::Config::current().ServerHost
             + core::messagePath + QStringLiteral(" failed: ");
