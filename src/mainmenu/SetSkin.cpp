@@ -24,17 +24,17 @@ SetSkin::SetSkin(MenuMain &menu)
 
 void SetSkin::started()
 {
-    const int tema = Preferenze::getInt(Pref::CurTe);
-    AggiornaTema(tema);
+    const int theme = Preferenze::getInt(Pref::CurTe);
+    AggiornaTema(theme);
     flagNonAggiornaTema = true;
     if (const engine::Widget list = menu.find(listaSkin)) {
-        QStringList nomi;
-        for (int numero = 0; numero < presentation::numeroTemi; ++numero)
-            nomi.append(presentation::nomeTema(numero));
-        list.setItems(nomi);
+        QStringList names;
+        for (int number = 0; number < presentation::themeCount; ++number)
+            names.append(presentation::themeName(number));
+        list.setItems(names);
         // A stored number outside the table selects nothing.
-        if (presentation::tema(tema))
-            list.setSelection(presentation::nomeTema(tema), false);
+        if (presentation::themeAt(theme))
+            list.setSelection(presentation::themeName(theme), false);
     }
     flagNonAggiornaTema = false;
 }
@@ -44,14 +44,14 @@ void SetSkin::OnChange()
     if (flagNonAggiornaTema)
         return;
     const engine::Widget list = menu.find(listaSkin);
-    const int tema = static_cast<int>(list.items().indexOf(list.selection()));
-    if (AggiornaTema(tema))
-        Preferenze::setInt(Pref::CurTe, tema);
+    const int theme = static_cast<int>(list.items().indexOf(list.selection()));
+    if (AggiornaTema(theme))
+        Preferenze::setInt(Pref::CurTe, theme);
 }
 
-bool SetSkin::AggiornaTema(int tema)
+bool SetSkin::AggiornaTema(int theme)
 {
-    if (!presentation::ApplicaTema(menu.g(), tema))
+    if (!presentation::applyTheme(menu.g(), theme))
         return false;
     // The painter is a part of its own: a main screen made without it has nothing to repaint.
     menu.hook(QStringLiteral("AggiornaTema"));

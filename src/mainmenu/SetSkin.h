@@ -16,7 +16,7 @@ public:
     void OnChange();
     // Applies `Tema` to the state and the scenes' looks and repaints the main screen when its
     // painter is there; false, changing nothing, for a number outside 0 to 6.
-    bool AggiornaTema(int tema);
+    bool AggiornaTema(int theme);
 
 private:
     MenuMain &menu;

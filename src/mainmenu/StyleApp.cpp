@@ -21,19 +21,19 @@ void StyleApp::started()
 void StyleApp::AggiornaTema()
 {
     core::GlobalGen &g = menu.g();
-    const QString esterna = presentation::immagineEsterna(g.StileBottoni);
-    const QString interna = presentation::immagineInterna(g.StileInternoBottoni, g.StileBottoni);
+    const QString outer = presentation::outerButtonImage(g.StileBottoni);
+    const QString inner = presentation::innerButtonImage(g.StileInternoBottoni, g.StileBottoni);
     for (const char *name : { "button5", "button6", "button7", "button8" }) {
         const engine::Widget button = menu.find(QString::fromLatin1(name));
-        button.setSpriteName(esterna);
+        button.setSpriteName(outer);
         button.child(1).setColor(g.ColoreTestoButt);
         button.child(2).setColor(g.ColoreTestoButt);
         // Without an inner picture the tile shows through.
-        button.child(0).setSpriteName(interna);
-        button.child(0).setActive(!interna.isEmpty());
+        button.child(0).setSpriteName(inner);
+        button.child(0).setActive(!inner.isEmpty());
     }
     for (const char *name : { "sfondo1", "sfondo4" })
-        presentation::dipingiSfondo(g, menu.find(QString::fromLatin1(name)));
+        presentation::paintBackground(g, menu.find(QString::fromLatin1(name)));
 }
 
 } // namespace mainmenu

@@ -8,12 +8,12 @@
 namespace presentation {
 
 namespace {
-const QColor bianco = QColor::fromRgbF(1, 1, 1, 1);
-const QColor grigioPelle = QColor::fromRgbF(0.7137255f, 0.7137255f, 0.7137255f, 1);
-const QColor grigioMetallo = QColor::fromRgbF(0.8392157f, 0.8392157f, 0.8392157f, 1);
-const QColor rosa = QColor::fromRgbF(0.99607843f, 0.7176471f, 0.8784314f, 1);
-const QColor ombra = QColor::fromRgbF(0, 0, 0, 0.2f);
-const QColor velo = QColor::fromRgbF(1, 1, 1, 0.6f);
+const QColor white = QColor::fromRgbF(1, 1, 1, 1);
+const QColor leatherGrey = QColor::fromRgbF(0.7137255f, 0.7137255f, 0.7137255f, 1);
+const QColor metalGrey = QColor::fromRgbF(0.8392157f, 0.8392157f, 0.8392157f, 1);
+const QColor pink = QColor::fromRgbF(0.99607843f, 0.7176471f, 0.8784314f, 1);
+const QColor shadow = QColor::fromRgbF(0, 0, 0, 0.2f);
+const QColor veil = QColor::fromRgbF(1, 1, 1, 0.6f);
 
 // The looks. The tile is white; with no inner face (Navy Wood) it is the navy of the name. The
 // plain inner face (the tile's own white picture) is darkened where it carries the light
@@ -21,44 +21,44 @@ const QColor velo = QColor::fromRgbF(1, 1, 1, 0.6f);
 // (Old Paper, Stone Rose) the captions and the logo straight on the background are dark ink and
 // the panels under light text (the dashboard's among them) are denser.
 const QColor navy(0x1f, 0x2f, 0x56);
-const QColor prugna(0x4a, 0x2c, 0x3e);
-const QColor ardesia(0x2b, 0x33, 0x40);
-const QColor inchiostro(0x1b, 0x2a, 0x4a);
-const QColor vetro(0x12, 0x0d, 0x0a, 0x8c);
-const QColor vetroDenso(0x12, 0x0d, 0x0a, 0xb8);
-const QColor cruscotto(0x10, 0x12, 0x16, 0xa6);
-const QColor cruscottoDenso(0x10, 0x12, 0x16, 0xd9);
-const ThemeLook scuro { bianco, bianco, bianco, vetro, cruscotto, bianco };
-const ThemeLook chiaro { bianco, bianco, inchiostro, vetroDenso, cruscottoDenso, inchiostro };
-const ThemeLook navale { navy, bianco, bianco, vetro, cruscotto, bianco };
-const ThemeLook rosato { bianco, prugna, inchiostro, vetroDenso, cruscottoDenso, inchiostro };
-const ThemeLook argento { bianco, ardesia, bianco, vetro, cruscotto, bianco };
+const QColor plum(0x4a, 0x2c, 0x3e);
+const QColor slate(0x2b, 0x33, 0x40);
+const QColor ink(0x1b, 0x2a, 0x4a);
+const QColor glass(0x12, 0x0d, 0x0a, 0x8c);
+const QColor denseGlass(0x12, 0x0d, 0x0a, 0xb8);
+const QColor dashboardPanel(0x10, 0x12, 0x16, 0xa6);
+const QColor denseDashboardPanel(0x10, 0x12, 0x16, 0xd9);
+const ThemeLook dark { white, white, white, glass, dashboardPanel, white };
+const ThemeLook light { white, white, ink, denseGlass, denseDashboardPanel, ink };
+const ThemeLook navyLook { navy, white, white, glass, dashboardPanel, white };
+const ThemeLook rose { white, plum, ink, denseGlass, denseDashboardPanel, ink };
+const ThemeLook silver { white, slate, white, glass, dashboardPanel, white };
 
-const std::array<TemaApp, numeroTemi> temi { {
-    { "Metal Asphalt", "Metal", 1, bianco, bianco, scuro, std::nullopt },
-    { "Navy Wood", "Wood", 0, bianco, bianco, navale, ombra },
-    { "Leather Asphalt", "Leather", 1, bianco, bianco, scuro, ombra },
-    { "All Leather", "Leather", 2, grigioPelle, grigioPelle, scuro, std::nullopt },
-    { "Old Paper", "OldPaper", 1, bianco, bianco, chiaro, ombra },
-    { "Stone Rose", "StoneRose", 3, bianco, rosa, rosato, velo },
-    { "Metal White", "Metal", 3, grigioMetallo, grigioMetallo, argento, std::nullopt },
+const std::array<AppTheme, themeCount> themes { {
+    { "Metal Asphalt", "Metal", 1, white, white, dark, std::nullopt },
+    { "Navy Wood", "Wood", 0, white, white, navyLook, shadow },
+    { "Leather Asphalt", "Leather", 1, white, white, dark, shadow },
+    { "All Leather", "Leather", 2, leatherGrey, leatherGrey, dark, std::nullopt },
+    { "Old Paper", "OldPaper", 1, white, white, light, shadow },
+    { "Stone Rose", "StoneRose", 3, white, pink, rose, veil },
+    { "Metal White", "Metal", 3, metalGrey, metalGrey, silver, std::nullopt },
 } };
 } // namespace
 
-const TemaApp *tema(int numero)
+const AppTheme *themeAt(int number)
 {
-    if (numero < 0 || numero >= numeroTemi)
+    if (number < 0 || number >= themeCount)
         return nullptr;
-    return &temi[numero];
+    return &themes[number];
 }
 
-bool ApplicaTema(core::GlobalGen &g, int numero)
+bool applyTheme(core::GlobalGen &g, int number)
 {
-    const TemaApp *t = tema(numero);
+    const AppTheme *t = themeAt(number);
     if (!t)
         return false;
-    g.Tema = static_cast<core::Temi>(numero);
-    g.NomeFileSfondo = QString::fromLatin1(t->sfondo);
+    g.Tema = static_cast<core::Temi>(number);
+    g.NomeFileSfondo = QString::fromLatin1(t->background);
     g.StileBottoni = 0;
     g.StileInternoBottoni = t->stileInternoBottoni;
     g.ColoreSfondo = t->coloreSfondo;
@@ -67,13 +67,13 @@ bool ApplicaTema(core::GlobalGen &g, int numero)
     return true;
 }
 
-QString nomeTema(int numero)
+QString themeName(int number)
 {
-    const TemaApp *t = tema(numero);
-    return t ? QString::fromLatin1(t->nome) : QString();
+    const AppTheme *t = themeAt(number);
+    return t ? QString::fromLatin1(t->name) : QString();
 }
 
-QString immagineEsterna(int stileBottoni)
+QString outerButtonImage(int stileBottoni)
 {
     switch (stileBottoni) {
     case 0:
@@ -87,7 +87,7 @@ QString immagineEsterna(int stileBottoni)
     }
 }
 
-QString immagineInterna(int stileInternoBottoni, int stileBottoni)
+QString innerButtonImage(int stileInternoBottoni, int stileBottoni)
 {
     switch (stileInternoBottoni) {
     case 0:
@@ -97,21 +97,21 @@ QString immagineInterna(int stileInternoBottoni, int stileBottoni)
     case 2:
         return QStringLiteral("btn_pelle");
     default:
-        return immagineEsterna(stileBottoni);
+        return outerButtonImage(stileBottoni);
     }
 }
 
-void dipingiSfondo(core::GlobalGen &g, const engine::Widget &sfondo)
+void paintBackground(core::GlobalGen &g, const engine::Widget &background)
 {
-    QString nome = g.NomeFileSfondo;
-    if (nome.isEmpty()) {
-        g.ColoreSfondo = bianco;
-        nome = QStringLiteral("Leather");
+    QString name = g.NomeFileSfondo;
+    if (name.isEmpty()) {
+        g.ColoreSfondo = white;
+        name = QStringLiteral("Leather");
     }
-    if (!sfondo)
+    if (!background)
         return;
-    sfondo.setPicture(QStringLiteral("Img/Sfondi/") + nome);
-    sfondo.setColor(g.ColoreSfondo);
+    background.setPicture(QStringLiteral("Img/Sfondi/") + name);
+    background.setColor(g.ColoreSfondo);
 }
 
 } // namespace presentation

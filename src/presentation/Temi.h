@@ -16,36 +16,36 @@ class Widget;
 namespace presentation {
 
 // One theme: what it writes into the state for the painters, and the looks it gives the scenes.
-struct TemaApp {
-    const char *nome; // as the theme list shows it
-    const char *sfondo; // NomeFileSfondo
+struct AppTheme {
+    const char *name; // as the theme list shows it
+    const char *background; // NomeFileSfondo
     int stileInternoBottoni;
     QColor coloreSfondo;
     QColor coloreTestoButt;
     ThemeLook look;
     // The quiz screen's tint of ImmagineMinisteriale; none keeps the scene's own.
-    std::optional<QColor> tintaMinisteriale;
+    std::optional<QColor> ministerialTint;
 };
 
-inline constexpr int numeroTemi = 7;
+inline constexpr int themeCount = 7;
 
 // The theme of a number from 0 to 6; null outside.
-const TemaApp *tema(int numero);
+const AppTheme *themeAt(int number);
 
 // The theme table: sets Tema and the painters' values of the state for a theme number, and the
 // looks of every scene. False, changing nothing, for a number outside 0 to 6.
-bool ApplicaTema(core::GlobalGen &g, int tema);
+bool applyTheme(core::GlobalGen &g, int theme);
 // The name the theme list shows for a theme number ("Leather Asphalt"); "" outside 0 to 6.
-QString nomeTema(int tema);
+QString themeName(int theme);
 
 // The pictures of the big buttons for the state's values: the outer one for StileBottoni,
 // the inner one for StileInternoBottoni; "" for none.
-QString immagineEsterna(int stileBottoni);
-QString immagineInterna(int stileInternoBottoni, int stileBottoni);
+QString outerButtonImage(int stileBottoni);
+QString innerButtonImage(int stileInternoBottoni, int stileBottoni);
 
 // Paints a background from the state: "Img/Sfondi/" + NomeFileSfondo tinted with ColoreSfondo;
 // before any theme is applied, "Leather" with ColoreSfondo made white. A missing widget is
 // skipped.
-void dipingiSfondo(core::GlobalGen &g, const engine::Widget &sfondo);
+void paintBackground(core::GlobalGen &g, const engine::Widget &background);
 
 } // namespace presentation

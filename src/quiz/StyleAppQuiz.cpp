@@ -8,10 +8,10 @@ namespace quiz {
 
 void StyleAppQuiz(const engine::Controller &screen, core::GlobalGen &g)
 {
-    presentation::dipingiSfondo(g, screen.find(QStringLiteral("sfondo1")));
-    const presentation::TemaApp *tema = presentation::tema(static_cast<int>(g.Tema));
-    if (tema && tema->tintaMinisteriale)
-        screen.find(QStringLiteral("ImmagineMinisteriale")).setColor(*tema->tintaMinisteriale);
+    presentation::paintBackground(g, screen.find(QStringLiteral("sfondo1")));
+    const presentation::AppTheme *theme = presentation::themeAt(static_cast<int>(g.Tema));
+    if (theme && theme->ministerialTint)
+        screen.find(QStringLiteral("ImmagineMinisteriale")).setColor(*theme->ministerialTint);
 }
 
 } // namespace quiz

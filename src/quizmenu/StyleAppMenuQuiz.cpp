@@ -7,7 +7,7 @@ namespace quizmenu {
 
 void StyleAppMenuQuiz(const engine::Controller &screen, core::GlobalGen &g)
 {
-    presentation::dipingiSfondo(g, screen.find(QStringLiteral("sfondo1")));
+    presentation::paintBackground(g, screen.find(QStringLiteral("sfondo1")));
 }
 
 } // namespace quizmenu

@@ -174,21 +174,21 @@ TEST_F(ThemesScene, EveryScreenInEveryTheme)
 {
     currentBattery(QStringLiteral("1011"), QStringLiteral("Comune di Roma - Agenti 2024"));
     QDir(SceneTester::screenshotFolder()).mkpath(QStringLiteral("themes"));
-    for (int tema = 0; tema < presentation::numeroTemi; ++tema) {
-        const presentation::TemaApp &t = *presentation::tema(tema);
+    for (int theme = 0; theme < presentation::themeCount; ++theme) {
+        const presentation::AppTheme &t = *presentation::themeAt(theme);
         const QString name
             = QStringLiteral("themes/%1-%2")
-                  .arg(tema)
-                  .arg(QString::fromLatin1(t.nome).replace(QLatin1Char(' '), QLatin1Char('_')));
-        const QString background = QStringLiteral("Img/Sfondi/") + QLatin1String(t.sfondo);
-        Preferenze::setInt(Pref::CurTe, tema);
+                  .arg(theme)
+                  .arg(QString::fromLatin1(t.name).replace(QLatin1Char(' '), QLatin1Char('_')));
+        const QString background = QStringLiteral("Img/Sfondi/") + QLatin1String(t.background);
+        Preferenze::setInt(Pref::CurTe, theme);
         newProcess();
 
         open();
         app().advance(0.5);
         const QString inner
-            = presentation::immagineInterna(t.stileInternoBottoni, g().StileBottoni);
-        expectMainPainted(t.sfondo, inner.toLatin1().constData(), t.coloreTestoButt);
+            = presentation::innerButtonImage(t.stileInternoBottoni, g().StileBottoni);
+        expectMainPainted(t.background, inner.toLatin1().constData(), t.coloreTestoButt);
         app().screenshot(name + QStringLiteral("-main.png"));
         // the dashboard pulled down shows the theme's background too
         ASSERT_TRUE(app().click(QStringLiteral("ApreCruscotto")));
@@ -198,18 +198,17 @@ TEST_F(ThemesScene, EveryScreenInEveryTheme)
         app().advance(1);
 
         toQuizMenu();
-        EXPECT_EQ(source(app().find(QStringLiteral("sfondo1"))), background) << tema;
+        EXPECT_EQ(source(app().find(QStringLiteral("sfondo1"))), background) << theme;
         EXPECT_EQ(app().find(QStringLiteral("sfondo1")).color().rgba(), t.coloreSfondo.rgba());
         app().screenshot(name + QStringLiteral("-menuquiz.png"));
 
         toQuiz();
-        EXPECT_EQ(source(app().find(QStringLiteral("sfondo1"))), background) << tema;
+        EXPECT_EQ(source(app().find(QStringLiteral("sfondo1"))), background) << theme;
         EXPECT_EQ(app().find(QStringLiteral("sfondo1")).color().rgba(), t.coloreSfondo.rgba());
         // the scene's own faint white where the theme sets no tint
-        EXPECT_EQ(
-            app().find(QStringLiteral("ImmagineMinisteriale")).color().rgba(),
-            t.tintaMinisteriale.value_or(Theme().property("watermark").value<QColor>()).rgba())
-            << tema;
+        EXPECT_EQ(app().find(QStringLiteral("ImmagineMinisteriale")).color().rgba(),
+                  t.ministerialTint.value_or(Theme().property("watermark").value<QColor>()).rgba())
+            << theme;
         app().screenshot(name + QStringLiteral("-quiz.png"));
     }
 }

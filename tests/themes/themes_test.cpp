@@ -32,7 +32,7 @@ const QColor rose(254, 183, 224);
 TEST(Themes, EachThemeSetsItsValues)
 {
     struct Case {
-        int tema;
+        int theme;
         const char *shown, *background;
         int inner;
         const char *innerPicture;
@@ -68,32 +68,32 @@ TEST(Themes, EachThemeSetsItsValues)
     for (const Case &c : cases) {
         core::GlobalGen g;
         g.StileBottoni = 2;
-        ASSERT_TRUE(presentation::ApplicaTema(g, c.tema)) << c.tema;
-        EXPECT_EQ(presentation::nomeTema(c.tema), QLatin1String(c.shown));
-        EXPECT_EQ(int(g.Tema), c.tema);
-        EXPECT_EQ(g.NomeFileSfondo, QLatin1String(c.background)) << c.tema;
-        EXPECT_EQ(g.StileBottoni, 0) << c.tema; // every theme: the outer picture btn_bianco
-        EXPECT_EQ(g.StileInternoBottoni, c.inner) << c.tema;
-        EXPECT_EQ(presentation::immagineInterna(g.StileInternoBottoni, g.StileBottoni),
+        ASSERT_TRUE(presentation::applyTheme(g, c.theme)) << c.theme;
+        EXPECT_EQ(presentation::themeName(c.theme), QLatin1String(c.shown));
+        EXPECT_EQ(int(g.Tema), c.theme);
+        EXPECT_EQ(g.NomeFileSfondo, QLatin1String(c.background)) << c.theme;
+        EXPECT_EQ(g.StileBottoni, 0) << c.theme; // every theme: the outer picture btn_bianco
+        EXPECT_EQ(g.StileInternoBottoni, c.inner) << c.theme;
+        EXPECT_EQ(presentation::innerButtonImage(g.StileInternoBottoni, g.StileBottoni),
                   QLatin1String(c.innerPicture))
-            << c.tema;
-        EXPECT_TRUE(sameColour(g.ColoreSfondo, c.tint)) << c.tema;
-        EXPECT_TRUE(sameColour(g.ColoreTestoButt, c.caption)) << c.tema;
-        EXPECT_TRUE(sameColour(Theme::current().bigButtonTile, c.look.bigButtonTile)) << c.tema;
-        EXPECT_TRUE(sameColour(Theme::current().bigButtonFace, c.look.bigButtonFace)) << c.tema;
-        EXPECT_TRUE(sameColour(Theme::current().onBackground, c.look.onBackground)) << c.tema;
-        EXPECT_TRUE(sameColour(Theme::current().glass, c.look.glass)) << c.tema;
-        EXPECT_TRUE(sameColour(Theme::current().glassDeep, c.look.glassDeep)) << c.tema;
-        EXPECT_TRUE(sameColour(Theme::current().logo, c.look.logo)) << c.tema;
+            << c.theme;
+        EXPECT_TRUE(sameColour(g.ColoreSfondo, c.tint)) << c.theme;
+        EXPECT_TRUE(sameColour(g.ColoreTestoButt, c.caption)) << c.theme;
+        EXPECT_TRUE(sameColour(Theme::current().bigButtonTile, c.look.bigButtonTile)) << c.theme;
+        EXPECT_TRUE(sameColour(Theme::current().bigButtonFace, c.look.bigButtonFace)) << c.theme;
+        EXPECT_TRUE(sameColour(Theme::current().onBackground, c.look.onBackground)) << c.theme;
+        EXPECT_TRUE(sameColour(Theme::current().glass, c.look.glass)) << c.theme;
+        EXPECT_TRUE(sameColour(Theme::current().glassDeep, c.look.glassDeep)) << c.theme;
+        EXPECT_TRUE(sameColour(Theme::current().logo, c.look.logo)) << c.theme;
     }
     // before any theme is applied the scenes look as in the default theme, Leather Asphalt
-    EXPECT_TRUE(Theme::defaultLook() == presentation::tema(2)->look);
+    EXPECT_TRUE(Theme::defaultLook() == presentation::themeAt(2)->look);
 }
 
 TEST(Themes, TheQuizScreenTintsItsPictureForFourThemes)
 {
     struct Case {
-        int tema;
+        int theme;
         std::optional<QColor> tint;
     };
     const QColor shadow = QColor::fromRgbF(0, 0, 0, 0.2f);
@@ -103,10 +103,10 @@ TEST(Themes, TheQuizScreenTintsItsPictureForFourThemes)
         { 6, std::nullopt },
     };
     for (const Case &c : cases) {
-        const std::optional<QColor> tint = presentation::tema(c.tema)->tintaMinisteriale;
-        ASSERT_EQ(tint.has_value(), c.tint.has_value()) << c.tema;
+        const std::optional<QColor> tint = presentation::themeAt(c.theme)->ministerialTint;
+        ASSERT_EQ(tint.has_value(), c.tint.has_value()) << c.theme;
         if (tint) {
-            EXPECT_TRUE(sameColour(*tint, *c.tint)) << c.tema;
+            EXPECT_TRUE(sameColour(*tint, *c.tint)) << c.theme;
         }
     }
 }
@@ -114,16 +114,16 @@ TEST(Themes, TheQuizScreenTintsItsPictureForFourThemes)
 TEST(Themes, ANumberOutsideTheTableChangesNothing)
 {
     core::GlobalGen g;
-    ASSERT_TRUE(presentation::ApplicaTema(g, 5));
+    ASSERT_TRUE(presentation::applyTheme(g, 5));
     const ThemeLook before = Theme::current();
-    for (const int tema : { -1, 7, 42 }) {
-        EXPECT_FALSE(presentation::ApplicaTema(g, tema)) << tema;
-        EXPECT_EQ(presentation::nomeTema(tema), QString()) << tema;
-        EXPECT_EQ(presentation::tema(tema), nullptr) << tema;
+    for (const int theme : { -1, 7, 42 }) {
+        EXPECT_FALSE(presentation::applyTheme(g, theme)) << theme;
+        EXPECT_EQ(presentation::themeName(theme), QString()) << theme;
+        EXPECT_EQ(presentation::themeAt(theme), nullptr) << theme;
         EXPECT_EQ(int(g.Tema), 5);
         EXPECT_EQ(g.NomeFileSfondo, QStringLiteral("StoneRose"));
         EXPECT_TRUE(sameColour(g.ColoreTestoButt, rose));
-        EXPECT_TRUE(Theme::current() == before) << tema;
+        EXPECT_TRUE(Theme::current() == before) << theme;
     }
 }
 
@@ -142,8 +142,8 @@ TEST(Themes, TheButtonPicturesFollowTheStyles)
         { 3, 3, "", "" }, // no outer picture, and so none inside
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(presentation::immagineEsterna(c.esterno), QLatin1String(c.outer)) << c.esterno;
-        EXPECT_EQ(presentation::immagineInterna(c.interno, c.esterno), QLatin1String(c.inner))
+        EXPECT_EQ(presentation::outerButtonImage(c.esterno), QLatin1String(c.outer)) << c.esterno;
+        EXPECT_EQ(presentation::innerButtonImage(c.interno, c.esterno), QLatin1String(c.inner))
             << c.interno << " " << c.esterno;
     }
 }
@@ -151,7 +151,7 @@ TEST(Themes, TheButtonPicturesFollowTheStyles)
 TEST(Themes, EverySingletonAnnouncesANewLookOnce)
 {
     core::GlobalGen g;
-    ASSERT_TRUE(presentation::ApplicaTema(g, 2));
+    ASSERT_TRUE(presentation::applyTheme(g, 2));
     Theme first;
     Theme second;
     int firstChanged = 0;
@@ -159,7 +159,7 @@ TEST(Themes, EverySingletonAnnouncesANewLookOnce)
     QObject::connect(&first, &Theme::changed, [&] { ++firstChanged; });
     QObject::connect(&second, &Theme::changed, [&] { ++secondChanged; });
 
-    ASSERT_TRUE(presentation::ApplicaTema(g, 5));
+    ASSERT_TRUE(presentation::applyTheme(g, 5));
     EXPECT_EQ(firstChanged, 1);
     EXPECT_EQ(secondChanged, 1);
     EXPECT_TRUE(sameColour(first.bigButtonFace(), second.bigButtonFace()));
@@ -167,10 +167,10 @@ TEST(Themes, EverySingletonAnnouncesANewLookOnce)
                            Theme::current().bigButtonFace));
 
     // the same look again raises nothing: the bindings stay as they are
-    ASSERT_TRUE(presentation::ApplicaTema(g, 5));
+    ASSERT_TRUE(presentation::applyTheme(g, 5));
     EXPECT_EQ(firstChanged, 1);
     // Leather Asphalt and Metal Asphalt share their look
-    ASSERT_TRUE(presentation::ApplicaTema(g, 2));
-    ASSERT_TRUE(presentation::ApplicaTema(g, 0));
+    ASSERT_TRUE(presentation::applyTheme(g, 2));
+    ASSERT_TRUE(presentation::applyTheme(g, 0));
     EXPECT_EQ(firstChanged, 2);
 }
