@@ -6,9 +6,9 @@ import Boravia.Presentation
 // instance declares goes into the card's body ("Corpo").
 Window {
     id: frame
-    property alias titolo: titoloFinestra.text
-    property string azioneChiudi: ""
-    default property alias contenuto: corpo.data
+    property alias titolo: titleLabel.text
+    property string closeAction: ""
+    default property alias content: body.data
 
     width: parent ? Math.min(parent.width - 2 * Theme.spaceL, Theme.contentMaxWidth) : 360
     height: 420
@@ -30,7 +30,7 @@ Window {
         border { left: 40; top: 40; right: 40; bottom: 40 }
     }
     Label {
-        id: titoloFinestra
+        id: titleLabel
         objectName: "Titolo"
         x: Theme.windowMargin; y: 16; width: frame.width - 84; height: 36
         fontSize: Theme.fontTitle
@@ -40,21 +40,21 @@ Window {
     }
     Button {
         objectName: "Chiudi"
-        action: frame.azioneChiudi
+        action: frame.closeAction
         x: frame.width - 56; y: Theme.spaceM; width: 42; height: 42
         shape: Sprite.Ellipse
         color: Theme.control
         text: "✕"
         textColor: Theme.inkSoft
         fontSize: Theme.fontSubtitle
-        active: frame.azioneChiudi !== ""
+        active: frame.closeAction !== ""
     }
     Sprite {
         x: Theme.windowMargin; y: 58; width: frame.width - 2 * Theme.windowMargin; height: 1
         color: Theme.hairline
     }
     Node {
-        id: corpo
+        id: body
         objectName: "Corpo"
         x: Theme.windowMargin; y: 70
         width: frame.width - 2 * Theme.windowMargin; height: frame.height - 90

@@ -5,12 +5,12 @@ import Boravia.Presentation
 WindowFrame {
     objectName: "MessageBat_Anno"
     titolo: "Scegli l'anno"
-    azioneChiudi: "BackMessageBat_Anno"
+    closeAction: "BackMessageBat_Anno"
     height: 480
 
-    ElencoBanche {
-        suggerimento: "Gli anni del concorso non ancora scaricati."
-        grigliaNome: "GridAnno"
-        scorrimentoNome: "ScrollAnno"
+    BankList {
+        hint: "Gli anni del concorso non ancora scaricati."
+        gridName: "GridAnno"
+        nameScroll: "ScrollAnno"
     }
 }

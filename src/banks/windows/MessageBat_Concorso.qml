@@ -5,12 +5,12 @@ import Boravia.Presentation
 WindowFrame {
     objectName: "MessageBat_Concorso"
     titolo: "Scegli il concorso"
-    azioneChiudi: "BackMessageBat_Concorso"
+    closeAction: "BackMessageBat_Concorso"
     height: 560
 
-    ElencoBanche {
-        suggerimento: "I concorsi di questo ente di cui puoi scaricare le domande."
-        grigliaNome: "GridConcorso"
-        scorrimentoNome: "ScrollConcorso"
+    BankList {
+        hint: "I concorsi di questo ente di cui puoi scaricare le domande."
+        gridName: "GridConcorso"
+        nameScroll: "ScrollConcorso"
     }
 }

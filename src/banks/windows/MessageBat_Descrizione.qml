@@ -6,24 +6,24 @@ WindowFrame {
     id: frame
     objectName: "MessageBat_Descrizione"
     titolo: "Consigli utili"
-    azioneChiudi: "BackMessageBat_Descrizione"
+    closeAction: "BackMessageBat_Descrizione"
     height: 600
 
     ScrollView {
-        id: scorrimento
+        id: scroll
         objectName: "ScrollDescrizione"
         width: parent.width - 10; height: parent.height
-        scrollBar: barra
+        scrollBar: bar
         Label {
             objectName: "TestoDescrizione"
-            width: scorrimento.width - 10
+            width: scroll.width - 10
             verticalAlignment: Label.Top
             fontSize: Theme.fontBody
             color: Theme.ink
         }
     }
     ScrollBar {
-        id: barra
+        id: bar
         objectName: "VerticalScrollDes"
         x: parent.width - 6; width: 6; height: parent.height
     }

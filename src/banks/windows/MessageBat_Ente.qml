@@ -6,38 +6,38 @@ import Boravia.Presentation
 WindowFrame {
     objectName: "MessageBat_Ente"
     titolo: "Scegli l'ente"
-    azioneChiudi: "BackMessageBat_Ente"
+    closeAction: "BackMessageBat_Ente"
     height: 560
 
-    ElencoBanche {
-        suggerimento: "Quale ente bandisce il concorso che ti interessa?"
-        grigliaNome: "GridEnte"
-        scorrimentoNome: "ScrollEnte"
+    BankList {
+        hint: "Quale ente bandisce il concorso che ti interessa?"
+        gridName: "GridEnte"
+        nameScroll: "ScrollEnte"
     }
 
     Template {
         objectName: "PrefabRiga"
         Sprite {
-            id: riga
+            id: row
             width: parent ? parent.width : 0; height: 56
             radius: 16
             color: Theme.surfaceSunken
             borderColor: Theme.border
             borderWidth: 1
             Label {
-                x: Theme.spaceL; y: 0; width: riga.width - 63; height: 56
+                x: Theme.spaceL; y: 0; width: row.width - 63; height: 56
                 fontSize: Theme.fontLabel
                 bold: true
                 color: Theme.ink
             }
             Button {
                 objectName: "Button"
-                width: riga.width; height: 56
+                width: row.width; height: 56
                 radius: 16
                 color: Theme.transparent
             }
             Label {
-                x: riga.width - 39; y: 0; width: 24; height: 56
+                x: row.width - 39; y: 0; width: 24; height: 56
                 alignment: Label.Center
                 fontSize: Theme.fontDisplay
                 color: Theme.accent

@@ -7,34 +7,34 @@ WindowFrame {
     id: frame
     objectName: "MessageBat_Materia"
     titolo: "Materie"
-    azioneChiudi: "BackMessageBat_Materia"
+    closeAction: "BackMessageBat_Materia"
     height: 560
 
-    readonly property real riga: 56 // the height of a row of the list
+    readonly property real row: 56 // the height of a row of the list
 
     // A row of the list, as the controller fills it: child 0 is named with the subject's id,
     // child 1 shows its name, child 2 is its toggle, child 3 is named with the row's entry.
-    component RigaMateria: Node {
-        id: rigaMateria
+    component SubjectRow: Node {
+        id: subjectRow
         width: parent ? parent.width : 0; height: 56
         // As large as the row, so that a tap on the row by its subject's id lands on the toggle.
         Node {
-            width: rigaMateria.width; height: rigaMateria.height
+            width: subjectRow.width; height: subjectRow.height
         }
         Label {
-            x: 58; y: 0; width: rigaMateria.width - 70; height: rigaMateria.height
+            x: 58; y: 0; width: subjectRow.width - 70; height: subjectRow.height
             fontSize: Theme.fontLabel
             color: Theme.ink
         }
         Toggle {
-            x: 10; y: 4; width: rigaMateria.width - 20; height: rigaMateria.height - 8
+            x: 10; y: 4; width: subjectRow.width - 20; height: subjectRow.height - 8
             color: Theme.success
         }
         Node { }
         Sprite {
             objectName: "Sfondo"
             z: -1
-            x: 0; y: 3; width: rigaMateria.width; height: rigaMateria.height - 6
+            x: 0; y: 3; width: subjectRow.width; height: subjectRow.height - 6
             radius: 14
             borderColor: Theme.border
             borderWidth: 1
@@ -82,18 +82,18 @@ WindowFrame {
     }
     ScrollView {
         objectName: "ScrollMateria"
-        y: 102; width: parent.width; height: 5 * frame.riga
+        y: 102; width: parent.width; height: 5 * frame.row
         WrapList {
             objectName: "GridMateria"
             width: parent ? parent.width : 0
-            itemSize: frame.riga
-            RigaMateria { }
-            RigaMateria { }
-            RigaMateria { }
-            RigaMateria { }
-            RigaMateria { }
-            RigaMateria { }
-            RigaMateria { }
+            itemSize: frame.row
+            SubjectRow { }
+            SubjectRow { }
+            SubjectRow { }
+            SubjectRow { }
+            SubjectRow { }
+            SubjectRow { }
+            SubjectRow { }
         }
     }
     Button {

@@ -5,7 +5,7 @@ import Boravia.Presentation
 WindowFrame {
     objectName: "MessageBat_Nome"
     titolo: "Nome della batteria"
-    azioneChiudi: "BackMessageBat_Nome"
+    closeAction: "BackMessageBat_Nome"
     height: 300
 
     Label {

@@ -6,7 +6,7 @@ WindowFrame {
     id: frame
     objectName: "MessageBat_Riepilogo"
     titolo: "Riepilogo"
-    azioneChiudi: "BackMessageBat_Riepilogo"
+    closeAction: "BackMessageBat_Riepilogo"
     height: 520
 
     Sprite {
@@ -17,14 +17,14 @@ WindowFrame {
         borderWidth: 1
         // A personal battery lists up to 15 subjects: the text scrolls when it is longer.
         ScrollView {
-            id: scorrimentoRiepilogo
+            id: summaryScroll
             objectName: "ScrollRiepilogo"
             x: 16; y: 12; width: parent.width - 32; height: 166
-            scrollBar: barraRiepilogo
+            scrollBar: summaryBar
             Label {
                 objectName: "Testo_Riepilogo"
-                width: scorrimentoRiepilogo.width
-                height: Math.max(contentHeight, scorrimentoRiepilogo.height)
+                width: summaryScroll.width
+                height: Math.max(contentHeight, summaryScroll.height)
                 alignment: Label.Center
                 fontSize: Theme.fontEmphasis
                 bold: true
@@ -32,7 +32,7 @@ WindowFrame {
             }
         }
         ScrollBar {
-            id: barraRiepilogo
+            id: summaryBar
             x: parent.width - 11; y: 12; width: 5; height: 166
         }
     }

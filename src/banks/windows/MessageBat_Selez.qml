@@ -6,14 +6,14 @@ WindowFrame {
     id: frame
     objectName: "MessageBat_Selez"
     titolo: "Nuova batteria"
-    azioneChiudi: "BackMessageBat_Selez"
+    closeAction: "BackMessageBat_Selez"
     height: 440
 
-    component Scelta: Button {
-        id: scelta
-        property alias titolo: titoloScelta.text
-        property alias spiegazione: spiegazioneScelta.text
-        property alias icona: iconaScelta.source
+    component Choice: Button {
+        id: choice
+        property alias titolo: choiceTitle.text
+        property alias explanation: choiceExplanation.text
+        property alias icon: choiceIcon.source
         width: parent ? parent.width : 0; height: 132
         radius: 20
         shadow: true
@@ -22,22 +22,22 @@ WindowFrame {
             shape: Sprite.Ellipse
             color: Theme.glassLight
             Texture {
-                id: iconaScelta
+                id: choiceIcon
                 x: 12; y: 12; width: 32; height: 32
                 keepAspect: true
             }
         }
         Label {
-            id: titoloScelta
-            x: 86; y: 16; width: scelta.width - 100; height: 30
+            id: choiceTitle
+            x: 86; y: 16; width: choice.width - 100; height: 30
             fontSize: Theme.fontButton
             bold: true
             wrap: false
             color: Theme.onDark
         }
         Label {
-            id: spiegazioneScelta
-            x: 86; y: 48; width: scelta.width - 100; height: 72
+            id: choiceExplanation
+            x: 86; y: 48; width: choice.width - 100; height: 72
             fontSize: Theme.fontNote
             verticalAlignment: Label.Top
             color: Theme.accentTint
@@ -50,22 +50,22 @@ WindowFrame {
         color: Theme.inkSoft
         text: "Come vuoi comporre la nuova batteria di domande?"
     }
-    Scelta {
+    Choice {
         objectName: "SceltaConcorso"
         action: "ApreMessageBat_Ente"
         y: 48
         color: Theme.accent
-        icona: "Img/Icone/quiz"
+        icon: "Img/Icone/quiz"
         titolo: "Concorso"
-        spiegazione: "Tutte le domande di un concorso, anno per anno, come uscite alla prova."
+        explanation: "Tutte le domande di un concorso, anno per anno, come uscite alla prova."
     }
-    Scelta {
+    Choice {
         objectName: "SceltaPersonale"
         action: "ApreMessageBat_Nome"
         y: 194
         color: Theme.success
-        icona: "Img/Icone/preferito"
+        icon: "Img/Icone/preferito"
         titolo: "Personalizzata"
-        spiegazione: "Scegli tu le materie, anche da concorsi diversi, fino a un massimo di 15."
+        explanation: "Scegli tu le materie, anche da concorsi diversi, fino a un massimo di 15."
     }
 }

@@ -7,7 +7,7 @@ WindowFrame {
     id: frame
     objectName: "MessageBatterie"
     titolo: "Le tue batterie"
-    azioneChiudi: "BatterieEsci"
+    closeAction: "BatterieEsci"
     height: 610
 
     Label {
@@ -61,7 +61,7 @@ WindowFrame {
     Template {
         objectName: "PrefabBatteria"
         Sprite {
-            id: riga
+            id: row
             width: parent ? parent.width : 0; height: 76
             radius: 16
             color: Theme.surfaceSunken
@@ -69,7 +69,7 @@ WindowFrame {
             borderWidth: 1
             Label {
                 // Full competition titles: up to four short lines at a smaller size.
-                x: 64; y: 0; width: riga.width - 141; height: 76
+                x: 64; y: 0; width: row.width - 141; height: 76
                 fontSize: Theme.fontCompact
                 bold: true
                 color: Theme.ink
@@ -87,7 +87,7 @@ WindowFrame {
             }
             Button {
                 objectName: "ButtonRemove"
-                x: riga.width - 50; y: 17; width: 42; height: 42
+                x: row.width - 50; y: 17; width: 42; height: 42
                 shape: Sprite.Ellipse
                 color: Theme.danger
                 Texture {
@@ -97,7 +97,7 @@ WindowFrame {
                 }
             }
             Sprite {
-                x: riga.width - 77; y: 25; width: 26; height: 26
+                x: row.width - 77; y: 25; width: 26; height: 26
                 spriteName: "spunta"
                 color: Theme.onDark
             }

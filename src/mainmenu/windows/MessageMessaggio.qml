@@ -6,12 +6,12 @@ import Boravia.Presentation
 WindowFrame {
     objectName: "MessageMessaggio"
     titolo: "Scrivici"
-    azioneChiudi: "MessaggioEsci"
+    closeAction: "MessaggioEsci"
     // The frame's title and margins around the body.
-    height: invia.y + invia.height + 90
+    height: send.y + send.height + 90
 
     Label {
-        id: intestazione
+        id: heading
         objectName: "Intestazione"
         width: parent.width; height: contentHeight
         fontSize: Theme.fontBodyLarge
@@ -19,9 +19,9 @@ WindowFrame {
         text: "Segnalaci un problema o proponi un miglioramento: ti risponderemo al più presto."
     }
     Input {
-        id: messaggio
+        id: message
         objectName: "TxtMessaggio"
-        y: intestazione.height + Theme.spaceM; width: parent.width; height: 110
+        y: heading.height + Theme.spaceM; width: parent.width; height: 110
         color: Theme.surfaceSunken
         fontSize: Theme.fontLabel
         placeholder: "Il tuo messaggio"
@@ -29,13 +29,13 @@ WindowFrame {
     Input {
         id: email
         objectName: "MessaggioEmail"
-        y: messaggio.y + messaggio.height + Theme.spaceM; width: parent.width; height: 46
+        y: message.y + message.height + Theme.spaceM; width: parent.width; height: 46
         color: Theme.surfaceSunken
         fontSize: Theme.fontLabel
         placeholder: "La tua e-mail (facoltativa)"
     }
     Button {
-        id: invia
+        id: send
         objectName: "InviaMessaggioEmail"
         action: "InviaMessaggioEmail"
         y: email.y + email.height + Theme.spaceL; width: parent.width; height: Theme.buttonHeight

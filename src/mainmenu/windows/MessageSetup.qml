@@ -7,17 +7,17 @@ WindowFrame {
     id: setup
     objectName: "MessageSetup"
     titolo: "Impostazioni"
-    azioneChiudi: "SetupEsci"
+    closeAction: "SetupEsci"
     // Taller with the push-token button.
-    height: invia.active ? 490 : 436
+    height: send.active ? 490 : 436
 
-    component Voce: Label {
+    component Entry: Label {
         width: 150; height: 48
         fontSize: Theme.fontLabel
         color: Theme.ink
     }
     // The help of a field: a small round button beside its name.
-    component Aiuto: Button {
+    component Help: Button {
         x: 154; width: 30; height: 30
         shape: Sprite.Ellipse
         color: Theme.accentTint
@@ -26,24 +26,24 @@ WindowFrame {
         fontSize: Theme.fontBody
     }
 
-    Voce { y: 0; text: "Domande esame" }
-    Aiuto { objectName: "HelpDomande"; action: "HelpDomande"; y: 9 }
+    Entry { y: 0; text: "Domande esame" }
+    Help { objectName: "HelpDomande"; action: "HelpDomande"; y: 9 }
     Input {
         objectName: "OggettoDomandeQuiz"
         x: parent.width - 110; y: 2; width: 110; height: 44
         color: Theme.surfaceSunken
         fontSize: Theme.fontButton
     }
-    Voce { y: 58; text: "Punti esame" }
-    Aiuto { objectName: "HelpPunti"; action: "HelpPunti"; y: 67 }
+    Entry { y: 58; text: "Punti esame" }
+    Help { objectName: "HelpPunti"; action: "HelpPunti"; y: 67 }
     Input {
         objectName: "OggettoPuntiQuiz"
         x: parent.width - 110; y: 60; width: 110; height: 44
         color: Theme.surfaceSunken
         fontSize: Theme.fontButton
     }
-    Voce { y: 116; text: "Minuti esame" }
-    Aiuto { objectName: "HelpMinuti"; action: "HelpMinuti"; y: 125 }
+    Entry { y: 116; text: "Minuti esame" }
+    Help { objectName: "HelpMinuti"; action: "HelpMinuti"; y: 125 }
     Input {
         objectName: "OggettoTempoQuiz"
         x: parent.width - 110; y: 118; width: 110; height: 44
@@ -51,7 +51,7 @@ WindowFrame {
         fontSize: Theme.fontButton
     }
     Sprite { y: 176; width: parent.width; height: 1; color: Theme.hairline }
-    Voce { y: 188; text: "Effetti sonori" }
+    Entry { y: 188; text: "Effetti sonori" }
     Toggle {
         objectName: "OggettoSuonoOn"
         action: "SalvaImpostazioneAudio"
@@ -59,14 +59,14 @@ WindowFrame {
         style: Toggle.Switch
         color: Theme.success
     }
-    Voce { y: 246; text: "Lingua" }
+    Entry { y: 246; text: "Lingua" }
     PopupList {
         objectName: "ListLingue"
         action: "ListOnChange"
         x: parent.width - 190; y: 248; width: 190; height: 44
         fontSize: Theme.fontLabel
     }
-    Voce { y: 304; text: "Tema" }
+    Entry { y: 304; text: "Tema" }
     PopupList {
         objectName: "OggettoSkin"
         action: "OnChange"
@@ -75,7 +75,7 @@ WindowFrame {
     }
     // Only with a push token: the maker registers it for test messages.
     Button {
-        id: invia
+        id: send
         objectName: "InviaToken"
         action: "InviaTokenPushMessage"
         y: 364; width: parent.width; height: 40

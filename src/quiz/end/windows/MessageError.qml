@@ -7,7 +7,7 @@ WindowFrame {
     id: finestra
     objectName: "MessageError"
     titolo: "Segnala un errore"
-    azioneChiudi: "BackDaError"
+    closeAction: "BackDaError"
     width: Math.min(parent ? parent.width - 2 * Theme.spaceM : 360, 420)
     height: 536
 

@@ -4,25 +4,25 @@ import Boravia.Presentation
 // A list of the new-battery dialogs: a hint above a scrolling grid of rows made from the
 // shared row template "PrefabRiga".
 Node {
-    id: elenco
-    property alias suggerimento: testo.text
-    property alias grigliaNome: griglia.objectName
-    property alias scorrimentoNome: scorrimento.objectName
+    id: bankList
+    property alias hint: hintLabel.text
+    property alias gridName: grid.objectName
+    property alias nameScroll: scroll.objectName
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
     Label {
-        id: testo
-        width: elenco.width; height: 44
+        id: hintLabel
+        width: bankList.width; height: 44
         fontSize: Theme.fontBodyLarge
         color: Theme.inkSoft
     }
     ScrollView {
-        id: scorrimento
-        y: 50; width: elenco.width; height: elenco.height - 50
+        id: scroll
+        y: 50; width: bankList.width; height: bankList.height - 50
         Grid {
-            id: griglia
-            width: elenco.width
+            id: grid
+            width: bankList.width
             cellHeight: 64
         }
     }
