@@ -13,19 +13,19 @@
 // A new part goes here; a part that takes over the actions of a stand-in replaces it.
 std::vector<mainmenu::PartFactory> mainScreenParts()
 {
-    using mainmenu::parte;
+    using mainmenu::partOf;
     // One part a line.
     // clang-format off
     return {
-        parte<mainmenu::Navigation>(),
-        parte<mainmenu::StyleApp>(),
-        parte<mainmenu::Settings>(),
-        parte<mainmenu::SetSkin>(),
-        parte<mainmenu::ContactForm>(),
-        parte<banks::BatteryList>(),
-        parte<banks::NewBattery>(),
-        parte<mainmenu::Dashboard>(),
-        parte<notifications::MainScreenDelivery>(),
+        partOf<mainmenu::Navigation>(),
+        partOf<mainmenu::StyleApp>(),
+        partOf<mainmenu::Settings>(),
+        partOf<mainmenu::SetSkin>(),
+        partOf<mainmenu::ContactForm>(),
+        partOf<banks::BatteryList>(),
+        partOf<banks::NewBattery>(),
+        partOf<mainmenu::Dashboard>(),
+        partOf<notifications::MainScreenDelivery>(),
     };
     // clang-format on
 }

@@ -91,13 +91,13 @@ void BatteryList::EliminaBatteria(const Widget &row)
 {
     BatDaEliminare = row.name();
     menu.messageBox().show(texts::deleteConfirmation(row.child(0).text()),
-                           MessageBoxMain::Layout::DuePulsanti, texts::deleteType);
+                           MessageBoxMain::Layout::TwoButtons, texts::deleteType);
 }
 
 engine::Step BatteryList::ConfermaEliminaBatteria()
 {
     co_await engine::waitSeconds(0.7);
-    menu.messageBox().show(texts::deleteConfirmationAgain, MessageBoxMain::Layout::DuePulsanti,
+    menu.messageBox().show(texts::deleteConfirmationAgain, MessageBoxMain::Layout::TwoButtons,
                            texts::deleteAgainType, MessageBoxMain::Look::Danger);
     menu.suona(menu.g().SuonoErrore);
 }

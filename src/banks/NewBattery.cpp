@@ -267,7 +267,7 @@ void NewBattery::ScaricaConcorso()
     if (inDownload())
         return;
     if (!core::isInternetAvailable(menu.engine().network(), config)) {
-        menu.messageBox().show(texts::noConnection, Layout::UnPulsante);
+        menu.messageBox().show(texts::noConnection, Layout::OneButton);
         return;
     }
     DownloadRequest request;
@@ -319,7 +319,7 @@ void NewBattery::setProgressLabel(const QString &text)
 
 void NewBattery::message(const QString &text)
 {
-    menu.messageBox().show(text, Layout::UnPulsante);
+    menu.messageBox().show(text, Layout::OneButton);
 }
 
 void NewBattery::warn(const QString &text, const QString &type)

@@ -56,7 +56,7 @@ void ContactForm::InviaMessaggioEmail()
     const engine::Localisation &language = menu.engine().localisation();
     MessageBoxMain &box = menu.messageBox();
     if (const std::optional<QString> refusal = contact::refusal(message(), email())) {
-        box.show(language.translate(*refusal), MessageBoxMain::Layout::UnPulsante);
+        box.show(language.translate(*refusal), MessageBoxMain::Layout::OneButton);
         menu.suona(menu.g().SuonoErrore);
         return;
     }
@@ -64,7 +64,7 @@ void ContactForm::InviaMessaggioEmail()
         menu.start(inviciMessaggio());
         return;
     }
-    box.show(language.translate(contact::texts::withoutEmail), MessageBoxMain::Layout::DuePulsanti,
+    box.show(language.translate(contact::texts::withoutEmail), MessageBoxMain::Layout::TwoButtons,
              withoutEmailType);
     menu.suona(menu.g().SuonoApreScena);
     menu.suona(menu.g().SuonoErrore);
@@ -88,7 +88,7 @@ engine::Step ContactForm::inviciMessaggio()
     clessidra.setActive(false);
     menu.messageBox().show(menu.engine().localisation().translate(sent ? contact::texts::sent
                                                                        : contact::texts::notSent),
-                           MessageBoxMain::Layout::UnPulsante);
+                           MessageBoxMain::Layout::OneButton);
     menu.suona(menu.g().SuonoOK);
 }
 

@@ -47,9 +47,9 @@ void MessageBoxMain::applyLayout(Layout layout)
 {
     ButtonOk.setEnabled(true);
     // Relative to the box, so a box still scaled by its animation puts OK where it belongs.
-    const double x = layout == Layout::UnPulsante ? 0.0 : -okOffset;
+    const double x = layout == Layout::OneButton ? 0.0 : -okOffset;
     ButtonOk.setLocalPosition({ x, ButtonOk.localPosition().y() });
-    ButtonAnnulla.setActive(layout == Layout::DuePulsanti);
+    ButtonAnnulla.setActive(layout == Layout::TwoButtons);
 }
 
 void MessageBoxMain::applyLook(Look look)
@@ -84,7 +84,7 @@ void MessageBoxMain::Message1button(const QString &titolo, const QString &t, boo
     MessageTitoloBoxText.setText(titolo);
     if (errore)
         menu.suona(menu.g().SuonoErrore);
-    open(t, Layout::UnPulsante, boxType, Look::Plain);
+    open(t, Layout::OneButton, boxType, Look::Plain);
 }
 
 void MessageBoxMain::show(const QString &text, Layout layout, const QString &boxType, Look look)

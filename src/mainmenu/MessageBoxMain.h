@@ -22,7 +22,7 @@ public:
     static constexpr double okOffset = 0.17222224;
     static constexpr double closeDelay = 0.5;
 
-    enum class Layout { UnPulsante, DuePulsanti };
+    enum class Layout { OneButton, TwoButtons };
     // Danger: the red box of a destructive action's second confirmation.
     enum class Look { Plain, Danger };
 

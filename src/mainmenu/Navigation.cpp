@@ -30,7 +30,7 @@ void Navigation::Quiz()
     }
     menu.messageBox().show(
         QStringLiteral("Selezionare la batteria quiz con cui ci si vuole esercitare."),
-        MessageBoxMain::Layout::UnPulsante);
+        MessageBoxMain::Layout::OneButton);
 }
 
 void Navigation::ApreStatistica()
@@ -65,7 +65,7 @@ void Navigation::Back()
     }
     MessageBoxMain &box = menu.messageBox();
     box.show(menu.engine().localisation().translate(QStringLiteral("Uscire dall'App?")),
-             MessageBoxMain::Layout::DuePulsanti, QStringLiteral("uscitaApp"));
+             MessageBoxMain::Layout::TwoButtons, QStringLiteral("uscitaApp"));
     menu.suona(menu.g().SuonoApreScena);
 }
 

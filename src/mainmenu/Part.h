@@ -32,7 +32,7 @@ public:
 
 using PartFactory = std::function<std::unique_ptr<Part>(MenuMain &)>;
 
-template<class P> PartFactory parte()
+template<class P> PartFactory partOf()
 {
     return [](MenuMain &menu) { return std::make_unique<P>(menu); };
 }

@@ -181,7 +181,7 @@ TEST_F(MainScene, OkDispatchesOnTheMessageType)
                              [&] { handOvers << QStringLiteral("notifica"); });
         menu->registerAction(QStringLiteral("MessaggioPushPendente"),
                              [&] { handOvers << QStringLiteral("push"); });
-        menu->messageBox().show(QStringLiteral("Testo"), MessageBoxMain::Layout::DuePulsanti,
+        menu->messageBox().show(QStringLiteral("Testo"), MessageBoxMain::Layout::TwoButtons,
                                 QString::fromLatin1(c.type), MessageBoxMain::Look::Danger);
         EXPECT_NE(w("Windows").color().rgba(), QColor(Qt::white).rgba());
 
@@ -210,7 +210,7 @@ TEST_F(MainScene, OkOnTheNoAddressQuestionStartsTheSendingAndTheBoxStays)
     menu->messageTypes().add(QStringLiteral("senzaEmail"),
                              { OkAction::Box::KeepOpen, [&] { ++sent; } });
     menu->messageBox().show(QStringLiteral("Inviare senza e-mail?"),
-                            mainmenu::MessageBoxMain::Layout::DuePulsanti,
+                            mainmenu::MessageBoxMain::Layout::TwoButtons,
                             QStringLiteral("senzaEmail"));
     ASSERT_TRUE(app().click(QStringLiteral("ButtonOk")));
     app().advance(1);
@@ -447,7 +447,7 @@ TEST_F(MainScene, ABoxOpenedWhileAnotherClosesStaysUpAndAsksOnlyItsOwnQuestion)
     // given: the red exit question, cancelled, so its delayed close is pending
     open();
     MessageBoxMain &box = menu->messageBox();
-    box.show(QStringLiteral("Uscire dall'App?"), MessageBoxMain::Layout::DuePulsanti,
+    box.show(QStringLiteral("Uscire dall'App?"), MessageBoxMain::Layout::TwoButtons,
              QStringLiteral("uscitaApp"), MessageBoxMain::Look::Danger);
     app().advance(0.3);
     ASSERT_TRUE(app().click(QStringLiteral("ButtonAnnulla")));

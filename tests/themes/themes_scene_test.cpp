@@ -152,9 +152,9 @@ TEST_F(ThemesScene, TheListAppliesAThemeOnAMainScreenWithoutItsPainter)
     run.reset();
     run = std::make_unique<SceneTester>(phone);
     mainmenu::registerScene(run->registry(),
-                            { mainmenu::parte<mainmenu::Navigation>(),
-                              mainmenu::parte<mainmenu::Settings>(),
-                              mainmenu::parte<mainmenu::SetSkin>() });
+                            { mainmenu::partOf<mainmenu::Navigation>(),
+                              mainmenu::partOf<mainmenu::Settings>(),
+                              mainmenu::partOf<mainmenu::SetSkin>() });
     static const presentation::GlobalGenSoundSettings suoni;
     presentation::MySoundPlayer::create(run->engine(), suoni);
     ASSERT_TRUE(run->load(QStringLiteral("Main"))) << run->loadError().toStdString();
