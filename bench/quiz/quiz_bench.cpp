@@ -71,7 +71,7 @@ struct Device {
         core::Connection db = core::Connection::open(dir.filePath(core::NomeDB(battery)));
         if (!indexed)
             db.executeScript(QStringLiteral(
-                "DROP INDEX RISPOSTE_indice; DROP INDEX RISPOSTE_idmateria; DROP INDEX "
+                "DROP INDEX RISPOSTE_indice; DROP INDEX IF EXISTS RISPOSTE_idmateria; DROP INDEX "
                 "RISPOSTE_preferito; DROP INDEX RISPOSTE_idmateria_indice; DROP INDEX "
                 "RISPOSTE_idmateria_preferito;"));
         if (neverAnswered >= 0) {

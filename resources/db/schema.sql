@@ -26,9 +26,9 @@ CREATE TABLE RISPOSTE (
 );
 -- The counters filter by level, subject and favourite. SQLite uses one index per table, so a
 -- count by level or favourite within some subjects needs the pairs: without them it reads
--- thousands of rows (20 ms for 100,000 questions).
+-- thousands of rows (20 ms for 100,000 questions). A lookup by subject alone uses the pairs'
+-- first column: an index on the subject alone would only cost every insert.
 CREATE INDEX RISPOSTE_indice ON RISPOSTE (indice);
-CREATE INDEX RISPOSTE_idmateria ON RISPOSTE (idmateria);
 CREATE INDEX RISPOSTE_preferito ON RISPOSTE (preferito);
 CREATE INDEX RISPOSTE_idmateria_indice ON RISPOSTE (idmateria, indice);
 CREATE INDEX RISPOSTE_idmateria_preferito ON RISPOSTE (idmateria, preferito);

@@ -100,6 +100,10 @@ DownloadPass::DownloadPass(engine::Network &network, const core::Config &config,
 
 engine::Step DownloadPass::run(DownloadRequest request)
 {
+    // Nothing of the previous pass is this pass's to drop, should this one fail before it
+    // names its battery.
+    passBattery.clear();
+    passMadeFile = false;
     try {
         engine::Step pass = scaricaConcorsoMateria(std::move(request));
         co_await std::move(pass);
