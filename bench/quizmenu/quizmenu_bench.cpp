@@ -119,10 +119,10 @@ struct Device {
                                             "RISPOSTE_idmateria_preferito;"));
         QFile::copy(file("9002"), file("9004"));
         core::Connection none = core::Connection::open(file("9003"));
-        none.executeScript(
-            QStringLiteral("DROP INDEX RISPOSTE_indice; DROP INDEX IF EXISTS RISPOSTE_idmateria; DROP INDEX "
-                           "RISPOSTE_preferito; DROP INDEX RISPOSTE_idmateria_indice; DROP INDEX "
-                           "RISPOSTE_idmateria_preferito;"));
+        none.executeScript(QStringLiteral(
+            "DROP INDEX RISPOSTE_indice; DROP INDEX IF EXISTS RISPOSTE_idmateria; DROP INDEX "
+            "RISPOSTE_preferito; DROP INDEX RISPOSTE_idmateria_indice; DROP INDEX "
+            "RISPOSTE_idmateria_preferito;"));
     }
 
     QStringList subjects()
