@@ -104,9 +104,9 @@ CurrentBattery deleteBattery(core::Connection &main, const QString &id,
     removeRecord(main, id);
     if (battery.id != id)
         return battery;
-    const CurrentBattery nessuna;
-    nessuna.save();
-    return nessuna;
+    const CurrentBattery none;
+    none.save();
+    return none;
 }
 
 std::optional<int> questionCount(const QString &id)

@@ -228,10 +228,10 @@ engine::Step DownloadPass::unit(const QString &batteryId, const QString &descriz
     }
     body = BodyRecords(); // the import holds what it still needs
     const QByteArray file = sqlite3_db_filename(import->battery().handle(), "main");
-    BatteryImport::State stato;
+    BatteryImport::State state;
     // The log folded back on a worker while the slices go on.
     std::future<BatteryImport::State> folding;
-    for (int slice = 1; (stato = import->step()) == BatteryImport::State::Running; ++slice) {
+    for (int slice = 1; (state = import->step()) == BatteryImport::State::Running; ++slice) {
         screen.setProgress(import->progress());
         if (slice % slicesPerFold == 0
             && (!folding.valid()
@@ -245,18 +245,18 @@ engine::Step DownloadPass::unit(const QString &batteryId, const QString &descriz
         };
         co_await engine::waitUntil(settled);
     }
-    if (stato == BatteryImport::State::Done) {
+    if (state == BatteryImport::State::Done) {
         // The import's connection goes on the worker too: closing the last connection to the
         // file folds the log back into it, and the last fold wants the file to itself.
         auto foldAtTheEnd = [file, done = std::move(import)]() mutable {
             done.reset();
             return foldBack(file, true);
         };
-        co_await offTheFrame(std::move(foldAtTheEnd), stato);
+        co_await offTheFrame(std::move(foldAtTheEnd), state);
     }
-    if (stato != BatteryImport::State::Done) {
+    if (state != BatteryImport::State::Done) {
         import.reset();
-        abortUnit(batteryId, stato == BatteryImport::State::StorageFull);
+        abortUnit(batteryId, state == BatteryImport::State::StorageFull);
         co_return;
     }
 
@@ -374,15 +374,15 @@ void DownloadPass::discardBattery(const QString &batteryId, const QString &messa
     if (!main)
         return;
     try {
-        const CurrentBattery prima = CurrentBattery::load();
-        CurrentBattery dopo = deleteBattery(*main, batteryId, prima);
-        if (prima.id == batteryId && batteryAtStart.id != batteryId
+        const CurrentBattery before = CurrentBattery::load();
+        CurrentBattery after = deleteBattery(*main, batteryId, before);
+        if (before.id == batteryId && batteryAtStart.id != batteryId
             && isListed(*main, batteryAtStart.id)) {
             batteryAtStart.save();
-            dopo = batteryAtStart;
+            after = batteryAtStart;
         }
-        if (!(dopo == prima))
-            screen.showCurrentBattery(dopo);
+        if (!(after == before))
+            screen.showCurrentBattery(after);
         screen.rebuildList();
     } catch (const core::DbError &error) {
         qCWarning(lcBanks).noquote() << error.message();

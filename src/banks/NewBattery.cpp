@@ -241,12 +241,12 @@ engine::Step NewBattery::initRiepilogo(QString id)
     if (inSelMateria) {
         closeDialog(window::subjects);
         text.setTextAlignment(Qt::AlignLeft);
-        QString elenco = texts::selectedSubjects;
-        int numero = 0;
+        QString listing = texts::selectedSubjects;
+        int number = 0;
         for (const auto &materia : menu.g().MMaterie)
             if (materia->sel)
-                elenco += QStringLiteral("\n%1) %2").arg(++numero).arg(materia->name);
-        text.setText(elenco);
+                listing += QStringLiteral("\n%1) %2").arg(++number).arg(materia->name);
+        text.setText(listing);
     } else {
         text.setTextAlignment(Qt::AlignHCenter);
         Temp_Id_Concorso = id;

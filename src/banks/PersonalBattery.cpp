@@ -64,7 +64,7 @@ void PersonalBattery::ApreMessageBat_Materia()
     const std::optional<QStringList> ids = readMainDatabase<std::optional<QStringList>>(
         [](core::Connection &main) { return std::optional(registeredIds(main)); });
     if (!ids) {
-        menu.messageBox().Message1button(texts::warningTitle, texts::elencoIlleggibile, true);
+        menu.messageBox().Message1button(texts::warningTitle, texts::unreadableList, true);
         return;
     }
     if (const std::optional<QString> refusal = personalNameRefusal(typed, *ids)) {

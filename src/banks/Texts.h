@@ -14,7 +14,7 @@ inline const QString allYearsDownloaded
     = QStringLiteral("Per questo Concorso sono già stati scaricati tutti i database");
 inline const QString selectedSubjects = QStringLiteral("Materie selezionate:");
 // Ours: the names already used cannot be read, so a new name cannot be checked against them.
-inline const QString elencoIlleggibile = QStringLiteral(
+inline const QString unreadableList = QStringLiteral(
     "Non è stato possibile leggere l'elenco delle tue batterie.\n\nRiprova più tardi.");
 inline const QString importNotice = QStringLiteral(
     "[1d2cb2]In questa fase lo scorrimento della pagina potrebbe essere scattoso.\n\n"

@@ -369,7 +369,7 @@ TEST_F(PersonalScene, ANameIsNotAcceptedWhenTheBatteryListCannotBeRead)
     // when a name is confirmed, then it is refused: it could be one already in use
     typeName(QStringLiteral("Ripasso"));
     press("ApreMessageBat_Materia");
-    EXPECT_EQ(boxText(), texts::elencoIlleggibile);
+    EXPECT_EQ(boxText(), texts::unreadableList);
     press("MessaggioOk");
     app().advance(0.6);
     EXPECT_TRUE(shown(QStringLiteral("MessageBat_Nome")));
