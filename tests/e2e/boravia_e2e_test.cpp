@@ -1,4 +1,4 @@
-#include "ServerProcess.h"
+#include "AppProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,14 +33,8 @@ TEST(Boravia, StartsAgainstTheServerAndReachesTheMainScreen)
 
     // when
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    app.setProcessEnvironment(env);
-    app.start(fixture::binDir() + QStringLiteral("/boravia"),
-              { QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")),
-                QStringLiteral("--config"), config.fileName(), QStringLiteral("--script"),
-                script.fileName() });
+    fixture::startApp(app, dir.filePath(QStringLiteral("data")), config.fileName(),
+                      script.fileName());
     ASSERT_TRUE(app.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
 

@@ -1,4 +1,4 @@
-#include "ServerProcess.h"
+#include "AppProcess.h"
 
 #include <QFile>
 #include <QProcess>
@@ -100,15 +100,8 @@ quit
 
     // when
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    app.setProcessEnvironment(env);
     const QString data = dir.filePath(QStringLiteral("data"));
-    app.start(fixture::binDir() + QStringLiteral("/boravia"),
-              { QStringLiteral("--data-dir"), data, QStringLiteral("--config"), config.fileName(),
-                QStringLiteral("--script"), script.fileName() });
+    fixture::startApp(app, data, config.fileName(), script.fileName());
     ASSERT_TRUE(app.waitForFinished(120000));
     const QString log = QString::fromLocal8Bit(app.readAllStandardError());
 

@@ -1,4 +1,4 @@
-#include "ServerProcess.h"
+#include "AppProcess.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,15 +47,8 @@ TEST(BoraviaPush, AMessageFromTheAdminCommandAppearsOnTheMainScreen)
     script.close();
 
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")); // no desktop here
-    app.setProcessEnvironment(env);
-    app.start(fixture::binDir() + QStringLiteral("/boravia"),
-              { QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")),
-                QStringLiteral("--config"), config.fileName(), QStringLiteral("--script"),
-                script.fileName() });
+    fixture::startApp(app, dir.filePath(QStringLiteral("data")), config.fileName(),
+                      script.fileName());
     QByteArray errors;
     QElapsedTimer waited;
     waited.start();

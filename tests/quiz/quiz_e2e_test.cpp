@@ -1,7 +1,7 @@
 // The application as a user runs it, offscreen, against the real server on loopback: a battery
 // downloaded through the main screen's chain, an exam started from the quiz menu, every question
 // of it answered through the window, the exam handed in; then the battery file is read.
-#include "ServerProcess.h"
+#include "AppProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,13 +127,7 @@ TEST(QuizEndToEnd, AnExamFromTheQuizMenuIsAnsweredThroughTheWindowAndStoredInThe
 
     // when
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    app.setProcessEnvironment(env);
-    app.start(fixture::binDir() + QStringLiteral("/boravia"),
-              { QStringLiteral("--data-dir"), data, QStringLiteral("--config"), config,
-                QStringLiteral("--script"), script });
+    fixture::startApp(app, data, config, script);
     ASSERT_TRUE(app.waitForFinished(120000));
     const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
     const QString keep = fixture::binDir() + QStringLiteral("/../screenshots");

@@ -2,8 +2,8 @@
 // main screen to the quiz menu, an exam answered through the window, the results offer, the
 // result window, and back to the quiz menu. Afterwards the battery file holds one STATISTICHE
 // row that agrees with the answers the file recorded.
+#include "AppProcess.h"
 #include "Loopback.h"
-#include "ServerProcess.h"
 #include "banks/BatteryImport.h"
 #include "banks/BatteryRegistry.h"
 #include "banks/DownloadBody.h"
@@ -133,13 +133,7 @@ TEST_F(ExamEndToEnd, AnExamThroughTheWindowLeavesItsRowInTheBatteryFile)
 
     // when
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    app.setProcessEnvironment(env);
-    app.start(fixture::binDir() + QStringLiteral("/boravia"),
-              { QStringLiteral("--data-dir"), data, QStringLiteral("--config"), config,
-                QStringLiteral("--script"), script });
+    fixture::startApp(app, data, config, script);
     ASSERT_TRUE(app.waitForFinished(120000));
     const QString errors = QString::fromLocal8Bit(app.readAllStandardError());
 

@@ -1,7 +1,7 @@
 // The application as a user drives it, offscreen, against the real server on loopback serving
 // the real content: a battery downloaded from the main screen, then the quiz menu, the topic
 // window, the pre-quiz window of one subject, and a practice run of its questions not done.
-#include "ServerProcess.h"
+#include "AppProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,14 +63,8 @@ TEST(QuizMenuEndToEnd, FromTheMainMenuThroughThePreQuizWindowToAPracticeRunOfOne
 
     // when
     QProcess app;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    app.setProcessEnvironment(env);
-    app.start(fixture::binDir() + QStringLiteral("/boravia"),
-              { QStringLiteral("--data-dir"), dir.filePath(QStringLiteral("data")),
-                QStringLiteral("--config"), config.fileName(), QStringLiteral("--script"),
-                script.fileName() });
+    fixture::startApp(app, dir.filePath(QStringLiteral("data")), config.fileName(),
+                      script.fileName());
     ASSERT_TRUE(app.waitForFinished(90000));
     const QString log = QString::fromLocal8Bit(app.readAllStandardError());
 
