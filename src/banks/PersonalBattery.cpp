@@ -196,6 +196,12 @@ void PersonalBattery::InitGridInfinito()
     widget(scrollView).resetScroll();
     list.sortRows();
     widget(scrollView).setScrollEnabled(entries > rowsInView);
+    // An empty list says why, rather than showing nothing.
+    const Widget none = widget(QStringLiteral("NessunaMateria"));
+    none.setActive(entries == 0);
+    if (entries == 0)
+        none.setText(widget(QStringLiteral("ChkSoloSel")).toggleValue() ? texts::noSubjectChosen
+                                                                        : texts::noSubjectFound);
 }
 
 void PersonalBattery::SetItemData(const Widget &row, int, int realIndex)

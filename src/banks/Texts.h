@@ -13,6 +13,9 @@ inline const QString tooManyBatteries
 inline const QString allYearsDownloaded
     = QStringLiteral("Per questo Concorso sono già stati scaricati tutti i database");
 inline const QString selectedSubjects = QStringLiteral("Materie selezionate:");
+// Ours: what an empty subject list says, after a search or with only the chosen ones shown.
+inline const QString noSubjectFound = QStringLiteral("Nessuna materia trovata");
+inline const QString noSubjectChosen = QStringLiteral("Nessuna materia selezionata");
 // Ours: the names already used cannot be read, so a new name cannot be checked against them.
 inline const QString unreadableList = QStringLiteral(
     "Non è stato possibile leggere l'elenco delle tue batterie.\n\nRiprova più tardi.");

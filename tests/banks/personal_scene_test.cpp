@@ -270,6 +270,26 @@ TEST_F(PersonalScene, TheSelectionHoldsAcrossScrollingSearchAndOnlySelected)
     EXPECT_EQ(selected(), inOrder);
 }
 
+TEST_F(PersonalScene, AnEmptyListSaysWhyItIsEmpty)
+{
+    openMain();
+    toSubjects(QStringLiteral("Ripasso"));
+    EXPECT_FALSE(shown(QStringLiteral("NessunaMateria")));
+    // a search that matches nothing
+    search(QStringLiteral("nessuna-corrispondenza"));
+    EXPECT_TRUE(visibleRows().isEmpty());
+    ASSERT_TRUE(shown(QStringLiteral("NessunaMateria")));
+    EXPECT_EQ(w(QStringLiteral("NessunaMateria")).text(), texts::noSubjectFound);
+    shot(QStringLiteral("nessuna_materia"));
+    search(QString());
+    EXPECT_FALSE(shown(QStringLiteral("NessunaMateria")));
+    // only the chosen ones, with none chosen
+    app().click(w(QStringLiteral("ChkSoloSel")));
+    app().frame();
+    ASSERT_TRUE(shown(QStringLiteral("NessunaMateria")));
+    EXPECT_EQ(w(QStringLiteral("NessunaMateria")).text(), texts::noSubjectChosen);
+}
+
 TEST_F(PersonalScene, FifteenSubjectsAreAcceptedSixteenAreNot)
 {
     catalogueOf(40);

@@ -96,6 +96,15 @@ WindowFrame {
             SubjectRow { }
         }
     }
+    // In place of an empty list: what the search or the filter left out.
+    Label {
+        objectName: "NessunaMateria"
+        y: 118; width: parent.width; height: 40
+        fontSize: Theme.fontLabel
+        color: Theme.inkSoft
+        alignment: Label.Center
+        active: false
+    }
     Button {
         objectName: "ConfermaMaterie"
         action: "SelezionaMateria"
