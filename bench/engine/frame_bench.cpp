@@ -1,6 +1,7 @@
 // Engine cost of one frame with 200 live widgets (100 rows of a sprite and a label) and 50
 // running delayed steps (half resumed every frame, half every 0.25 s), while a controller's
 // per-frame step changes ten widgets. Rendering is not counted: it belongs to Qt Quick.
+#include "BenchKit.h"
 #include "engine/loop/Waits.h"
 #include "engine/scene/Controller.h"
 #include "engine/scene/Engine.h"
@@ -63,22 +64,10 @@ public:
 
 void BM_EngineFrame(benchmark::State &state)
 {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char *argv[] = { name, nullptr };
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static QGuiApplication app(argc, argv);
+    bench::application();
     QTemporaryDir scratch;
 
-    engine::Services services;
-    services.audio = std::make_unique<engine::RecordingAudio>();
-    services.browser = std::make_unique<engine::RecordingBrowser>();
-    services.device = std::make_unique<engine::FixedDevice>();
-    services.network = std::make_unique<engine::QtNetwork>();
-    services.crashLog = std::make_unique<engine::CrashLog>(scratch.filePath("crash.log"));
-    services.analytics = std::make_unique<engine::Analytics>(scratch.filePath("analytics.log"));
-    engine::Engine engine(std::move(services));
+    engine::Engine engine(bench::recordingServices(scratch));
     QQuickWindow window;
     window.resize(405, 720);
     engine.attach(&window);

@@ -6,6 +6,7 @@
 //   that builds the rows, the frame that lays them out, and the opening of the topic window.
 // Each is timed on its own, repeatedly, and reported as median and 99th percentile; beside it
 // the same work on copies of the files without the indexes.
+#include "BenchKit.h"
 #include "Synthetic.h"
 #include "core/Basedati.h"
 #include "core/BatteryFile.h"
@@ -36,32 +37,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double microsSince(Clock::time_point begin)
-{
-    return std::chrono::duration<double, std::micro>(Clock::now() - begin).count();
-}
-
-void report(benchmark::State &state, std::vector<double> micros, const char *prefix = "")
-{
-    std::sort(micros.begin(), micros.end());
-    const std::string p(prefix);
-    state.counters[p + "median_us"] = micros[micros.size() / 2];
-    state.counters[p + "p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-    state.counters[p + "max_us"] = micros.back();
-}
-
-QGuiApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "quizmenu-bench";
-    static char *argv[] = { name, nullptr };
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+using bench::application;
+using bench::Clock;
+using bench::microsSince;
+using bench::report;
 
 // A device with 100,000-question batteries of ten subjects: "9001" with 60 % of the questions
 // answered (at -2, -1, -11, -111) and every 13th a favourite, "9011" with 10 % answered;
@@ -289,14 +268,7 @@ void SubjectListScene(benchmark::State &state)
     }
 
     QTemporaryDir scratch;
-    engine::Services services;
-    services.audio = std::make_unique<engine::RecordingAudio>();
-    services.browser = std::make_unique<engine::RecordingBrowser>();
-    services.device = std::make_unique<engine::FixedDevice>();
-    services.network = std::make_unique<engine::QtNetwork>();
-    services.crashLog = std::make_unique<engine::CrashLog>(scratch.filePath("crash.log"));
-    services.analytics = std::make_unique<engine::Analytics>(scratch.filePath("analytics.log"));
-    engine::Engine engine(std::move(services));
+    engine::Engine engine(bench::recordingServices(scratch));
     QQuickWindow window;
     window.resize(405, 720);
     engine.attach(&window);
