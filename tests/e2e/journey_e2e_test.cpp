@@ -37,14 +37,12 @@ TEST(BoraviaJourney, DownloadABatteryAndPractiseIt)
 {
     // given the server with the sample content over HTTPS, the application pointed at it
     QTemporaryDir dir;
-    const QString tls = dir.filePath(QStringLiteral("tls"));
-    ASSERT_EQ(fixture::run(fixture::sourceDir() + QStringLiteral("/scripts/make-cert.sh"), { tls })
-                  .exitCode,
-              0);
-    const QString pem = tls + QStringLiteral("/boravia-local.pem");
+    const std::optional<ServerProcess::Tls> tls
+        = fixture::makeCertificate(dir.filePath(QStringLiteral("tls")));
+    ASSERT_TRUE(tls);
+    const QString pem = tls->cert;
     ServerProcess server(dir.filePath(QStringLiteral("server")),
-                         fixture::sourceDir() + QStringLiteral("/content"),
-                         ServerProcess::Tls { pem, tls + QStringLiteral("/boravia-local.key") });
+                         fixture::sourceDir() + QStringLiteral("/content"), tls);
     ASSERT_GT(server.port(), 0);
     const QString host = QStringLiteral("localhost:") + QString::number(server.port());
     QFile config(dir.filePath(QStringLiteral("boravia.ini")));

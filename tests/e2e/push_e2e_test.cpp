@@ -15,14 +15,12 @@ TEST(BoraviaPush, AMessageFromTheAdminCommandAppearsOnTheMainScreen)
 {
     // given the server over HTTPS, and the application pointed at it
     QTemporaryDir dir;
-    const QString tls = dir.filePath(QStringLiteral("tls"));
-    ASSERT_EQ(fixture::run(fixture::sourceDir() + QStringLiteral("/scripts/make-cert.sh"), { tls })
-                  .exitCode,
-              0);
-    const QString pem = tls + QStringLiteral("/boravia-local.pem");
+    const std::optional<ServerProcess::Tls> tls
+        = fixture::makeCertificate(dir.filePath(QStringLiteral("tls")));
+    ASSERT_TRUE(tls);
+    const QString pem = tls->cert;
     const QString serverData = dir.filePath(QStringLiteral("server"));
-    ServerProcess server(serverData, fixture::contentDir(),
-                         ServerProcess::Tls { pem, tls + QStringLiteral("/boravia-local.key") });
+    ServerProcess server(serverData, fixture::contentDir(), tls);
     ASSERT_GT(server.port(), 0);
     const QString host = QStringLiteral("localhost:") + QString::number(server.port());
     QFile config(dir.filePath(QStringLiteral("boravia.ini")));

@@ -113,16 +113,13 @@ class TlsClose : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto made = fixture::run(
-            QStringLiteral("bash"),
-            { fixture::sourceDir() + QStringLiteral("/scripts/make-cert.sh"), tls.path() });
-        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
-        server = std::make_unique<ServerProcess>(data.path(), fixture::contentDir(),
-                                                 ServerProcess::Tls { pem(), key() }, readTimeout);
+        const std::optional<ServerProcess::Tls> made = fixture::makeCertificate(tls.path());
+        ASSERT_TRUE(made);
+        server = std::make_unique<ServerProcess>(data.path(), fixture::contentDir(), made,
+                                                 readTimeout);
         ASSERT_GT(server->port(), 0);
     }
     QString pem() const { return tls.filePath(QStringLiteral("boravia-local.pem")); }
-    QString key() const { return tls.filePath(QStringLiteral("boravia-local.key")); }
 
     static constexpr int readTimeout = 1;
     QTemporaryDir tls;

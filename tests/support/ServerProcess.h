@@ -134,3 +134,21 @@ private:
     QProcess process;
     int serverPort = 0;
 };
+
+namespace fixture {
+
+// The certificate and key that the project's own script makes in a folder, as ./scripts/run.sh
+// does for the bundled server; nothing (and a failure of the test) when the script fails.
+inline std::optional<ServerProcess::Tls> makeCertificate(const QString &folder)
+{
+    const Run made = run(QStringLiteral("bash"),
+                         { sourceDir() + QStringLiteral("/scripts/make-cert.sh"), folder });
+    if (made.exitCode != 0) {
+        ADD_FAILURE() << "make-cert.sh failed: " << made.err.toStdString();
+        return std::nullopt;
+    }
+    return ServerProcess::Tls { folder + QStringLiteral("/boravia-local.pem"),
+                                folder + QStringLiteral("/boravia-local.key") };
+}
+
+} // namespace fixture
