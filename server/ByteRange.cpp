@@ -43,14 +43,14 @@ RangeChoice chooseRange(std::string_view header, size_t size)
     header = trimmed(header);
     if (!startsWithBytesUnit(header))
         return {};
-    const std::string_view spec = trimmed(header.substr(6));
-    if (spec.find(',') != std::string_view::npos)
+    const std::string_view ranges = trimmed(header.substr(6));
+    if (ranges.find(',') != std::string_view::npos)
         return { RangeChoice::Refused };
-    const size_t dash = spec.find('-');
+    const size_t dash = ranges.find('-');
     if (dash == std::string_view::npos)
         return {};
-    const std::string_view firstText = spec.substr(0, dash);
-    const std::string_view lastText = spec.substr(dash + 1);
+    const std::string_view firstText = ranges.substr(0, dash);
+    const std::string_view lastText = ranges.substr(dash + 1);
     const auto first = number(firstText);
     const auto last = number(lastText);
     if (firstText.empty()) {

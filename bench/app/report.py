@@ -98,8 +98,8 @@ def run_figures(size, path, body_bytes, battery_bytes):
 def main():
     bare = dict(zip(*[iter(open(sys.argv[1], encoding="utf-8").read().split())] * 2))
     runs = []
-    for spec in sys.argv[2:]:
-        size, path, body, battery = spec.split(":")
+    for entry in sys.argv[2:]:
+        size, path, body, battery = entry.split(":")
         runs.append((int(size), run_figures(int(size), path, int(body), int(battery))))
     names = list(runs[0][1])
     width = max(len(n) for n in names) + 2
